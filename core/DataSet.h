@@ -1,0 +1,107 @@
+#pragma once
+// A client-side table: rows of a query held in memory with a cursor, an edit
+// buffer and an optional filter. Bound to a database table it writes every
+// posted insert, change and deletion straight through (inside whatever
+// transaction the caller has open), reading defaults back from the database.
+
+#include "Money.h"
+#include <QObject>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+class DataSet : public QObject {
+    Q_OBJECT
+public:
+    enum State { Inactive, Browse, Edit, Insert };
+    using Row = QVector<QVariant>;
+    using Predicate = std::function<bool(const DataSet &, const Row &)>;
+
+    explicit DataSet(QObject *parent = nullptr);
+    DataSet(const QString &name, QObject *parent = nullptr);
+
+    // The SQL that open() runs; shared lookup queries set it once.
+    void setDatabase(const QSqlDatabase &db) { db_ = db; }
+    QSqlDatabase database() const { return db_; }
+    void setSql(const QString &sql, const QVariantList &params = {});
+    QString sql() const { return sql_; }
+    void open();
+    void openSql(const QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
+    void close();
+    bool isActive() const { return state_ != Inactive; }
+    // An in-memory table with these fields and no rows (no database behind it).
+    void openEmpty(const QStringList &fields);
+
+    // Posts, changes and deletions go to this table, rows found by the key fields.
+    void setUpdateTable(const QString &table, const QStringList &keyFields);
+    QString updateTable() const { return table_; }
+
+    int fieldCount() const { return int(fields_.size()); }
+    QString fieldName(int i) const { return fields_.value(i); }
+    QStringList fieldNames() const { return fields_; }
+    int fieldIndex(const QString &name) const;   // case-insensitive; -1 when absent
+    bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
+
+    // Rows as they pass the filter.
+    int recordCount() const { return int(visible_.size()); }
+    bool isEmpty() const { return visible_.isEmpty(); }
+    int recNo() const { return cur_; }
+    void setRecNo(int row);
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+
+    // Values of the current row (the edit buffer while editing).
+    QVariant value(const QString &field) const;
+    QString text(const QString &field) const;
+    int integer(const QString &field) const;
+    Money money(const QString &field) const;
+    void setValue(const QString &field, const QVariant &v);
+    QVariant valueAt(int row, int field) const;
+    QVariant valueAt(int row, const QString &field) const { return valueAt(row, fieldIndex(field)); }
+
+    State state() const { return state_; }
+    void append();      // a new row at the end, in the edit buffer
+    void edit();        // start changing the current row
+    void post();        // writes the edit buffer (and through to the table)
+    void cancel();
+    void remove();      // deletes the current row
+
+    void setFilter(Predicate p);
+    void clearFilter();
+    bool isFiltered() const { return bool(filter_); }
+
+signals:
+    void reset();
+    void rowChanged(int row);
+    void currentChanged(int row);
+
+private:
+    int field(const QString &name) const;   // throws on unknown names
+    void rebuildVisible();
+    void loadFrom(class QSqlQuery &q);
+    void writeInsert(Row &row);
+    void writeUpdate(const Row &before, Row &after);
+    void writeDelete(const Row &row);
+    Row rowFromRecord(const class QSqlRecord &rec, const Row &base) const;
+
+    QSqlDatabase db_;
+    QString sql_;
+    QVariantList params_;
+    QString table_;
+    QStringList keys_;
+    QStringList fields_;
+    QVector<Row> rows_;
+    QVector<int> visible_;
+    Predicate filter_;
+    int cur_ = -1;
+    bool eof_ = true, bof_ = true;
+    State state_ = Inactive;
+    Row buffer_;
+    int editIndex_ = -1;   // raw row being changed
+};

@@ -1,0 +1,11 @@
+#pragma once
+// GBK code page conversion, for the few places that measure widths in GBK
+// bytes or work on GB2312 codes (pinyin initials).
+#include <QByteArray>
+#include <QString>
+
+namespace Gbk {
+// Unmappable characters become `replacement`, or are dropped when it is 0.
+QByteArray encode(const QString &text, char replacement = '?');
+int byteLength(const QString &text);
+}

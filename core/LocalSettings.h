@@ -1,0 +1,40 @@
+#pragma once
+// The per-machine settings: where the program's folder is, data/main.ini, and
+// the local settings file data/VOZI.db with its one settings row.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace LocalSettings {
+
+// AppDir: $KORVANE_HOME, else the executable's folder when it holds data/,
+// else $XDG_DATA_HOME/korvane/ (always with a trailing '/').
+QString ResolveAppDir();
+
+QString LocalDbPath(const QString &appDir);
+QString MainIniPath(const QString &appDir);
+
+// Statements of the SQL files of a schema folder (":/db/local", ...), in order.
+QStringList SchemaStatements(const QString &folder);
+// Splits a script into statements at semicolons outside quotes and $$ bodies.
+QStringList SplitStatements(const QString &script);
+
+// Creates the local settings file with its one row when it is missing; the
+// file holds the database password, so only its owner may read it.
+// Answers false (with a reason) when it cannot be created.
+bool EnsureLocalFile(const QString &path, QString *error = nullptr);
+
+// Adds web7 to an old settings table (and sets web6 and web7), once.
+// Answers true when the upgrade ran.
+bool UpgradeWeb7(const QSqlDatabase &db, const QString &supportAddress);
+
+// Copies the first settings row into the globals; a NULL number reads as 0.
+void ReadSettingsRow(const QSqlDatabase &db);
+
+// The skin index from data/main.ini; 0 for any failure.
+int ReadSkinIndex(const QString &iniPath);
+
+inline const char *SupportAddress = "https://support.korvane.example/";
+
+} // namespace LocalSettings

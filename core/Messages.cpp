@@ -1,0 +1,64 @@
+#include "Messages.h"
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+QtMessages qtMessages;
+Messages *installed = &qtMessages;
+}
+
+Messages &Messages::current()
+{
+    return *installed;
+}
+
+void Messages::install(Messages *m)
+{
+    installed = m ? m : &qtMessages;
+}
+
+void QtMessages::info(const QString &text, bool plainSystemBox)
+{
+    QWidget *owner = QApplication::activeWindow();
+    if (plainSystemBox)
+        QMessageBox::information(owner, QStringLiteral("操作提示"), text);
+    else
+        QMessageBox::information(owner, QApplication::applicationDisplayName(), text);
+}
+
+bool QtMessages::ask(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok;
+}
+
+void QtMessages::titled(const QString &title, const QString &text)
+{
+    QMessageBox::information(QApplication::activeWindow(), title, text);
+}
+
+void ScriptedMessages::info(const QString &text, bool plainSystemBox)
+{
+    shown.append({plainSystemBox ? Shown::PlainInfo : Shown::Info, text, {}});
+}
+
+bool ScriptedMessages::ask(const QString &text)
+{
+    shown.append({Shown::Question, text, {}});
+    return answers_.isEmpty() ? true : answers_.takeFirst();
+}
+
+void ScriptedMessages::titled(const QString &title, const QString &text)
+{
+    shown.append({Shown::Titled, text, title});
+}
+
+QStringList ScriptedMessages::texts() const
+{
+    QStringList out;
+    for (const Shown &s : shown)
+        out << s.text;
+    return out;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Every message and question of the program passes through one small
+// interface: the Qt implementation shows dialogs, the scripted one (tests)
+// records what was said and answers from a queue, so no test waits on a dialog.
+
+#include <QString>
+#include <QStringList>
+#include <QList>
+
+class QWidget;
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // An information message; plainSystemBox: the plain box titled "操作提示".
+    virtual void info(const QString &text, bool plainSystemBox) = 0;
+    // A warning question with OK and Cancel; true when OK was chosen.
+    virtual bool ask(const QString &text) = 0;
+    // A plain information box with its own title.
+    virtual void titled(const QString &title, const QString &text) = 0;
+
+    static Messages &current();
+    static void install(Messages *m);   // takes no ownership
+};
+
+class QtMessages : public Messages {
+public:
+    void info(const QString &text, bool plainSystemBox) override;
+    bool ask(const QString &text) override;
+    void titled(const QString &title, const QString &text) override;
+};
+
+class ScriptedMessages : public Messages {
+public:
+    struct Shown {
+        enum Kind { Info, PlainInfo, Question, Titled } kind;
+        QString text;
+        QString title;
+    };
+    void info(const QString &text, bool plainSystemBox) override;
+    bool ask(const QString &text) override;
+    void titled(const QString &title, const QString &text) override;
+
+    // Answers for the next questions, in order; when none is queued, OK.
+    void answer(bool ok) { answers_.append(ok); }
+    QList<Shown> shown;
+    QStringList texts() const;
+    QString last() const { return shown.isEmpty() ? QString() : shown.last().text; }
+    void clear() { shown.clear(); answers_.clear(); }
+
+private:
+    QList<bool> answers_;
+};
+
+// Installs a scripted implementation for the lifetime of the object.
+class ScopedScriptedMessages : public ScriptedMessages {
+public:
+    ScopedScriptedMessages() : previous_(&Messages::current()) { Messages::install(this); }
+    ~ScopedScriptedMessages() override { Messages::install(previous_); }
+
+private:
+    Messages *previous_;
+};

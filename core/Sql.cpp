@@ -1,0 +1,109 @@
+#include "Sql.h"
+#include "Money.h"
+#include <QRegularExpression>
+#include <QSqlError>
+
+namespace Sql {
+
+const QString &ident(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[\\p{L}_][\\p{L}\\p{N}_]*$"));
+    if (!plain.match(name).hasMatch())
+        throw DbError(QStringLiteral("invalid SQL name: ") + name);
+    return name;
+}
+
+QVariant bindable(const QVariant &v)
+{
+    if (v.metaType() == QMetaType::fromType<Money>())
+        return QVariant(v.value<Money>().toString());
+    return v;
+}
+
+QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    // numeric columns arrive as exact decimal text
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    // statements without values run as they are (the server cannot prepare DDL)
+    if (params.isEmpty()) {
+        if (!q.exec(sql))
+            throw DbError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'));
+        return q;
+    }
+    if (!q.prepare(sql))
+        throw DbError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'));
+    for (const QVariant &p : params)
+        q.addBindValue(bindable(p));
+    if (!q.exec())
+        throw DbError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'));
+    return q;
+}
+
+QVariant scalar(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q = exec(db, sql, params);
+    if (q.next())
+        return q.value(0);
+    return QVariant();
+}
+
+QString likeEscape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+int toInt(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return 0;
+    bool ok = false;
+    int n = v.toInt(&ok);
+    if (ok)
+        return n;
+    // numeric text such as "3.0000"
+    return int(Money::fromVariant(v).truncatedUnits());
+}
+
+} // namespace Sql
+
+Transaction::Transaction(QSqlDatabase db) : db_(std::move(db))
+{
+    if (!db_.transaction())
+        throw DbError(db_.lastError().text());
+    open_ = true;
+}
+
+Transaction::~Transaction()
+{
+    if (open_)
+        db_.rollback();
+}
+
+void Transaction::commit()
+{
+    if (!open_)
+        return;
+    if (!db_.commit()) {
+        QString err = db_.lastError().text();
+        db_.rollback();
+        open_ = false;
+        throw DbError(err);
+    }
+    open_ = false;
+}
+
+void Transaction::rollback()
+{
+    if (open_)
+        db_.rollback();
+    open_ = false;
+}

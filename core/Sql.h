@@ -1,0 +1,56 @@
+#pragma once
+// Small helpers over QtSql: one exception type for database errors, bound
+// parameters only, identifiers checked against a plain-name pattern, and a
+// transaction guard that rolls back unless committed.
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <stdexcept>
+
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString &message) : std::runtime_error(message.toStdString()), text(message) {}
+    QString text;
+};
+
+namespace Sql {
+
+// A table or column name from the code's constants: letters (Chinese included),
+// digits and underscores only. Anything else is a programming error.
+const QString &ident(const QString &name);
+
+// Values as the drivers should receive them (Money becomes decimal text).
+QVariant bindable(const QVariant &v);
+
+// Prepares, binds positional values and executes; throws DbError.
+QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
+
+// First column of the first row, or an invalid QVariant when there is no row.
+QVariant scalar(const QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
+
+// Escapes % _ and \ so that a text matches itself inside LIKE.
+QString likeEscape(const QString &text);
+inline QString likeContains(const QString &text) { return QLatin1Char('%') + likeEscape(text) + QLatin1Char('%'); }
+inline QString likePrefix(const QString &text) { return likeEscape(text) + QLatin1Char('%'); }
+
+// Reads an integer column; NULL and empty give 0.
+int toInt(const QVariant &v);
+
+} // namespace Sql
+
+class Transaction {
+public:
+    explicit Transaction(QSqlDatabase db);
+    ~Transaction();
+    void commit();
+    void rollback();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+private:
+    QSqlDatabase db_;
+    bool open_ = false;
+};

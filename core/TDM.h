@@ -1,0 +1,100 @@
+#pragma once
+// The shared data module: the business connection CON1 (PostgreSQL), the local
+// settings connection CON2 (SQLite), the shared lookup queries and the shared
+// operations every form uses. None of them begins or ends a transaction: they
+// run inside whatever transaction the caller has open on CON1.
+
+#include "DataSet.h"
+#include "Money.h"
+#include <QObject>
+#include <QSqlDatabase>
+#include <memory>
+
+struct ServerAddress {
+    QString host;
+    int port = 5432;
+    QString user;
+    QString password;
+    QString database;
+};
+
+class TDM : public QObject {
+    Q_OBJECT
+public:
+    explicit TDM(QObject *parent = nullptr);
+    ~TDM() override;
+
+    // Creation: the local file from the start-up globals, the business address
+    // from the settings (the login replaces it before the first business query).
+    void DataModuleCreate();
+
+    // The two connections; each connects on first use (throws DbError when it cannot).
+    QSqlDatabase CON1() const;
+    QSqlDatabase CON2() const;
+    // Points CON1 at another database; it connects on first use.
+    void SetBusinessAddress(const ServerAddress &a);
+    ServerAddress BusinessAddress() const { return con1Address_; }
+    void SetLocalFile(const QString &path);
+    // The address of a database on the configured server (catalogue, other sets).
+    ServerAddress AddressOf(const QString &database) const;
+    static ServerAddress AddressFromSettings(const QString &database);
+
+    // shared queries
+    DataSet Query{QStringLiteral("Query")};
+    DataSet Query2{QStringLiteral("Query2")};
+    DataSet QUser{QStringLiteral("QUser")};
+    DataSet QMain{QStringLiteral("QMain")};
+    DataSet Qdepar{QStringLiteral("Qdepar")};
+    DataSet Qware{QStringLiteral("Qware")};
+    DataSet Qbank{QStringLiteral("Qbank")};
+    DataSet Qjob{QStringLiteral("Qjob")};
+    DataSet Qemp{QStringLiteral("Qemp")};
+    DataSet Qtxl{QStringLiteral("Qtxl")};
+    DataSet QBatch{QStringLiteral("QBatch")};
+    DataSet Qfpro{QStringLiteral("Qfpro")};
+    DataSet Qczy{QStringLiteral("Qczy")};
+    DataSet Qjstype{QStringLiteral("Qjstype")};
+    DataSet Qincome{QStringLiteral("Qincome")};
+    DataSet Qinout{QStringLiteral("Qinout")};
+    DataSet Qyflb{QStringLiteral("Qyflb")};
+    // The one-off query of the last OpenTempQuery (or other one-off read).
+    std::unique_ptr<DataSet> TempQuery;
+
+    void OpenIfClosed(DataSet &q);
+    void OpenSql(DataSet &q, const QString &sql, const QVariantList &params = {});
+    // Opens a one-off query on CON1; on failure shows the submit-failure
+    // message, frees the query and answers false.
+    bool OpenTempQuery(const QString &sql, const QVariantList &params = {});
+    void ExecSql(const QString &sql, const QVariantList &params = {});
+    void ExecLocalSql(const QString &sql, const QVariantList &params = {});
+    int LookupInt(const QString &field, const QString &table, const QString &keyColumn, const QVariant &keyValue);
+    void DeleteByKey(const QString &table, const QString &keyColumn, const QVariant &keyValue);
+    void ClearTable(const QString &table);
+    void ClearLocalTable(const QString &table);
+    void DeleteQueryRows(const QString &table, const QString &where, const QVariantList &params = {});
+    bool RecordExists(const QString &table, const QString &field, int value);
+    bool FindGoodsByCode(const QString &text);
+    bool ContactInUse(const QString &contactId);
+    void PostStockBatch(DataSet &source, int direction, int warehouse, int withOrderNo);
+    void CopyDetailRows(DataSet &source, DataSet &target, int goodsInfo, int packing, int remark,
+                        int cost, int sales, int warranty);
+    void LoadContact(const QString &contactId);
+    void SaveAccountFlow(const QString &billNo, const QString &category, const QString &note,
+                         const QDate &businessDate, int machineNo, int operatorId, int account,
+                         Money income, Money expense);
+    void AddFollowUp(const QString &billNo, const QString &item, const QString &content,
+                     const QDate &businessDate, const QString &customer, const QString &contact,
+                     const QString &phone, const QString &address, int employee, Money amount);
+    void FilterContacts(int on, const QString &kind);
+    void FilterWarehouses(int on);
+    void FilterDepartments(int on);
+    void FilterAccounts(int on);
+    void FilterEmployees(int on);
+
+private:
+    void openConnection(const QString &name) const;
+    QString con1Name_, con2Name_;
+    ServerAddress con1Address_;
+};
+
+extern TDM *DM;

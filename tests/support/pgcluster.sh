@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The tests' own PostgreSQL: started once per test run, stopped at its end.
+#   pgcluster.sh start <state-dir> <db-dir>   builds the template account set and the catalogue
+#   pgcluster.sh stop  <state-dir>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../scripts/pg-common.sh"
+
+cmd=$1 state=$2
+env_file=$state/pg.env
+
+stop() {
+  [ -f "$state/datadir" ] || return 0
+  local data; data=$(cat "$state/datadir")
+  BIN=$(pg_bindir)
+  [ -f "$data/postmaster.pid" ] && as_pg "$BIN/pg_ctl" -D "$data" -m immediate -w stop >/dev/null 2>&1 || true
+  rm -rf "$data" "$state/datadir" "$env_file"
+}
+
+case "$cmd" in
+start)
+  dbdir=$3
+  mkdir -p "$state"
+  stop
+  data=$(mktemp -d /tmp/korvane-pg.XXXXXX)
+  echo "$data" > "$state/datadir"
+  [ "$(id -u)" -eq 0 ] && chown postgres: "$data"
+  PG_EXTRA_OPTS="-c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200"
+  start_cluster "$data/data" "$data" "$data/server.log"
+  as_pg "$BIN/psql" -X -q -v ON_ERROR_STOP=1 -d postgres -c "create database korvane_tpl" >/dev/null
+  apply_sql_dir "$dbdir/account" korvane_tpl
+  as_pg "$BIN/psql" -X -q -v ON_ERROR_STOP=1 -d postgres -c "create database zazo" >/dev/null
+  apply_sql_dir "$dbdir/catalog" zazo
+  as_pg "$BIN/psql" -X -q -v ON_ERROR_STOP=1 -d postgres \
+     -c "update pg_database set datistemplate=true where datname in ('korvane_tpl','zazo')" >/dev/null
+  cat > "$env_file" <<ENV
+PGHOST=$PGHOST
+PGPORT=$PGPORT
+PGUSER=$PGUSER
+PGBIN=$BIN
+KORVANE_TEMPLATE=korvane_tpl
+ENV
+  echo "test PostgreSQL on port $PGPORT"
+  ;;
+stop)
+  stop
+  ;;
+*)
+  echo "usage: $0 start|stop <state-dir> [db-dir]" >&2; exit 2 ;;
+esac
