@@ -51,6 +51,9 @@ public:
     static QString PinyinInitials(const QString &text);
     static QString MakeAutoBarcode(const QString &code);
 
+    // The operator log line of a change, inside the caller's transaction.
+    static void LogOperation(const QString &action, const QString &detail);
+
     static QDate MonthStart(const QDate &d);
     static bool HostResolves(const QString &host);
 

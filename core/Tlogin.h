@@ -10,6 +10,10 @@ public:
     // Builds MoneyFormatN, MoneyFormatSigned and MoneyFormat from the
     // organisation's currency symbol and decimals.
     static void BuildMoneyFormats();
+
+    // Does the operator hold right n? Operator 1000 holds every right; a
+    // refusal names the missing right.
+    static bool CheckRight(int right);
 };
 
 extern Tlogin *login;

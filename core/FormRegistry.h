@@ -1,0 +1,29 @@
+#pragma once
+// Where the main window finds the forms of every library: a class name to a
+// factory and the way the form is shown, and a document-number prefix to the
+// class of the form that opens such documents. core never includes a
+// subsystem header; each library registers its forms at start-up through a
+// function the program entry calls.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+class FormRegistry {
+public:
+    enum class Way { MdiChild, Modal, Shown };
+    using Factory = std::function<QWidget *(QWidget *parent)>;
+
+    static void Register(const QString &className, Way way, Factory factory);
+    static bool Has(const QString &className);
+    static Way WayOf(const QString &className);
+    // A new instance; nullptr when nothing is registered under the name.
+    static QWidget *Create(const QString &className, QWidget *parent);
+    static QStringList Names();
+
+    // Document numbers: their two-letter prefix names the form that opens them.
+    static void RegisterPrefix(const QString &prefix, const QString &className);
+    static QString ClassForPrefix(const QString &prefix);
+};
