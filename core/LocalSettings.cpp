@@ -176,6 +176,12 @@ void ReadSettingsRow(const QSqlDatabase &db)
     G.RunMode = str("type");
 }
 
+QString ReadLocalPassword(const QString &iniPath)
+{
+    QSettings ini(iniPath, QSettings::IniFormat);
+    return ini.value(QStringLiteral("local/password"), QStringLiteral("573915")).toString();
+}
+
 int ReadSkinIndex(const QString &iniPath)
 {
     if (!QFileInfo::exists(iniPath))

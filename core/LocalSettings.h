@@ -32,6 +32,11 @@ bool UpgradeWeb7(const QSqlDatabase &db, const QString &supportAddress);
 // Copies the first settings row into the globals; a NULL number reads as 0.
 void ReadSettingsRow(const QSqlDatabase &db);
 
+// The password of the local settings file, a setting of data/main.ini
+// (section "local", key "password") with the program's old value as default.
+// SQLite files carry none: the file is protected by its permissions instead.
+QString ReadLocalPassword(const QString &iniPath);
+
 // The skin index from data/main.ini; 0 for any failure.
 int ReadSkinIndex(const QString &iniPath);
 

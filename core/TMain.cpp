@@ -46,6 +46,7 @@ void TMain::FormCreate()
     L1->setText(G.ComputerName);
     // 5-7. the local settings file: created when missing, upgraded, read
     G.LocalDbPath = LocalSettings::LocalDbPath(G.AppDir);
+    G.LocalDbPassword = LocalSettings::ReadLocalPassword(G.IniPath);
     QString error;
     if (!LocalSettings::EnsureLocalFile(G.LocalDbPath, &error))
         throw DbError(QStringLiteral("本机设置文件不能建立：") + G.LocalDbPath + QStringLiteral("（") + error + QStringLiteral("）"));
