@@ -180,12 +180,17 @@ void TDM::OpenIfClosed(DataSet &q)
 {
     if (q.isActive())
         return;
+    if (!q.database().isValid())
+        q.setDatabase(CON1());
     openConnection(q.database().connectionName());
     q.open();
 }
 
 void TDM::OpenSql(DataSet &q, const QString &sql, const QVariantList &params)
 {
+    // a form's own query works on the business database unless told otherwise
+    if (!q.database().isValid())
+        q.setDatabase(CON1());
     openConnection(q.database().connectionName());
     q.close();
     q.setSql(sql, params);

@@ -6,12 +6,14 @@
 #include "Money.h"
 #include <QDate>
 #include <QMainWindow>
+#include <QVariant>
 
 class DataSet;
 class QLineEdit;
 class QComboBox;
 class QAbstractButton;
 class QLabel;
+class BillBadge;
 
 class TMain : public QMainWindow {
     Q_OBJECT
@@ -50,6 +52,19 @@ public:
     static void GoNext(DataSet &q);
     static QString PinyinInitials(const QString &text);
     static QString MakeAutoBarcode(const QString &code);
+
+    // audit and settlement badges and their guards
+    static void MarkUnaudited(BillBadge *badge);
+    static void MarkUnsettled(BillBadge *badge);
+    static void ShowAuditState(BillBadge *badge, const QString &billNo);
+    static void ShowSettleState(BillBadge *badge, const QString &billNo);
+    static bool AuditedBlocksChange(const BillBadge *badge);
+    static bool SettledBlocksChange(const BillBadge *badge, const QString &billNo);
+
+    // The document search of the document forms: reopens the query with the
+    // statement unless an entry is in progress or the search text is empty.
+    static void SearchBills(const QAbstractButton *saveButton, QLineEdit *searchEdit, DataSet &query,
+                            const QString &sql, const QVariantList &params);
 
     // The operator log line of a change, inside the caller's transaction.
     static void LogOperation(const QString &action, const QString &detail);
