@@ -78,7 +78,7 @@ void DataSet::close()
 
 void DataSet::setUpdateTable(const QString &table, const QStringList &keyFields)
 {
-    table_ = Sql::ident(table);
+    table_ = table.isEmpty() ? QString() : Sql::ident(table);
     keys_.clear();
     for (const QString &k : keyFields)
         keys_ << Sql::ident(k);
@@ -250,6 +250,50 @@ void DataSet::post()
         emit reset();
         setRecNo(pos >= 0 ? pos : cur_);
     }
+}
+
+DataSet::Row DataSet::writeBuffer()
+{
+    if (table_.isEmpty())
+        throw DbError(QStringLiteral("no table behind ") + objectName());
+    Row row = buffer_;
+    if (state_ == Insert)
+        writeInsert(row);
+    else if (state_ == Edit)
+        writeUpdate(rows_[editIndex_], row);
+    else
+        throw DbError(QStringLiteral("nothing to write in ") + objectName());
+    return row;
+}
+
+void DataSet::postLocal(const Row &written)
+{
+    if (state_ != Insert && state_ != Edit)
+        return;
+    if (!written.isEmpty())
+        buffer_ = written;
+    const QString table = table_;
+    table_.clear();   // the database already has it
+    try {
+        post();
+    } catch (...) {
+        table_ = table;
+        throw;
+    }
+    table_ = table;
+}
+
+void DataSet::removeLocal()
+{
+    const QString table = table_;
+    table_.clear();
+    try {
+        remove();
+    } catch (...) {
+        table_ = table;
+        throw;
+    }
+    table_ = table;
 }
 
 void DataSet::cancel()

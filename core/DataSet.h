@@ -72,6 +72,13 @@ public:
     void cancel();
     void remove();      // deletes the current row
 
+    // For saves that must survive a rolled-back transaction: write the edit
+    // buffer to the table without leaving the edit state, and take it into
+    // the rows (with the values the database gave back) only after the commit.
+    Row writeBuffer();
+    void postLocal(const Row &written = Row());
+    void removeLocal();   // drops the current row from memory only
+
     void setFilter(Predicate p);
     void clearFilter();
     bool isFiltered() const { return bool(filter_); }

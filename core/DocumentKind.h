@@ -1,0 +1,64 @@
+#pragma once
+// What a document kind is: its tables, number prefix, rights, the groups of
+// line fields it copies, how a change or deletion is reversed in stock, its
+// checks and messages. Every document form is one of these on the one road.
+
+#include <QList>
+#include <QString>
+
+struct CopyGroups {
+    int goods = 0, packing = 0, remark = 0, cost = 0, sales = 0, warranty = 0;
+};
+
+struct RequiredField {
+    QString column;    // header column that must hold a value (a number other than 0, or text)
+    QString message;
+};
+
+struct DocumentKind {
+    QString className;        // Txscc
+    QString caption;          // 销售出仓
+    QString prefix;           // XS
+    QString headerTable;      // 销售主表
+    QString lineTable;        // 销售明细
+    QString lineView;         // 销售明细VIEW
+    QString scratchTable;     // 销售明细 (local settings file)
+    QString scratchKey = QStringLiteral("autoid");
+    QString serialColumn;     // 流水号, empty when the kind has none
+    QString partnerColumn;    // 客户编号 / 供应商; empty when none
+    QString warehouseColumn;  // the header's warehouse; empty for kinds that move no stock
+
+    int rightOpen = 0, rightNew = 0, rightChange = 0, rightDelete = 0, rightPrint = 0;
+
+    bool newNeedsServerTime = false; // 新增 stops when the server time cannot be read
+    bool linesFirst = false;        // orders and stocktaking write their lines before the header
+    int reversalDirection = 0;      // stored lines queued back on change/delete: 1 adds, 2 removes, 0 none
+    bool reversalWithOrder = false; // the reversal gives quantities back to the order lines
+    bool auditGuardOnChange = true, settleGuardOnChange = true;
+    bool auditGuardOnDelete = true, settleGuardOnDelete = true;
+
+    CopyGroups changeGroups;        // stored lines into the scratch table at 修改 (product columns always)
+    CopyGroups saveGroups;          // scratch lines into the stored lines at 确定
+
+    QList<RequiredField> required;  // checked in this order before the save question
+    QString positiveColumn;         // header amount that must be greater than 0
+    QString positiveMessage;
+
+    // The order a document was made from: completed when none of its lines is open.
+    QString orderColumn;            // header column naming the order (订单号)
+    QString orderHeaderTable;       // 销订主表
+    QString orderLineTable;         // 销订明细
+
+    // Serial numbers recorded against the document refuse its deletion.
+    QString serialNumberColumn;     // 出仓单号 / 进仓单号 of 商品序列; empty when the kind has none
+    QString serialNumberRefusal;
+
+    QString logNoun;                // 销售出仓单: logged as 新增销售出仓单 / 修改销售出仓单 / 删除销售出仓单
+    QString saveQuestion;           // 是否提交销售业务并保存数据？
+    QString savedMessage;           // with %1 for the number
+    QString deleteQuestion;         // with %1
+    QString deletedMessage;         // with %1
+    QString closeQuestion;
+    QString layoutName;             // grid layout file name
+    QString searchPartnerColumn;    // header column matched against partner names in the search
+};

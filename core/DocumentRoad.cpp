@@ -1,0 +1,322 @@
+#include "DocumentRoad.h"
+#include "BillBadge.h"
+#include "Globals.h"
+#include "Sql.h"
+#include "TDM.h"
+#include "TMain.h"
+#include "Tlogin.h"
+#include <QAbstractButton>
+#include <QLineEdit>
+
+namespace {
+const QString No = QStringLiteral("单号");
+
+bool isBlank(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return true;
+    const QString t = v.toString().trimmed();
+    if (t.isEmpty())
+        return true;
+    bool numeric = false;
+    const double d = t.toDouble(&numeric);
+    return numeric && d == 0;
+}
+} // namespace
+
+DocumentRoad::DocumentRoad(DocumentKind kind, QObject *parent) : QObject(parent), kind_(std::move(kind))
+{
+    header.setObjectName(kind_.headerTable);
+    lines.setObjectName(kind_.lineTable);
+    header.setUpdateTable(kind_.headerTable, {QStringLiteral("autoid")});
+}
+
+DocumentRoad::~DocumentRoad() = default;
+
+QString DocumentRoad::billNo() const
+{
+    return header.isActive() && (header.state() != DataSet::Browse || !header.isEmpty()) ? header.text(No).trimmed() : QString();
+}
+
+void DocumentRoad::setState(int s)
+{
+    state_ = s;
+    emit stateChanged(s);
+}
+
+void DocumentRoad::Open()
+{
+    const QString &h = kind_.headerTable;
+    if (G.OpenBillPending == 1) {
+        DM->OpenSql(header, QStringLiteral("select * from %1 where 单号=?").arg(h), {G.OpenBillNo});
+    } else {
+        DM->OpenSql(header, QStringLiteral("select * from %1 where autoid in (select autoid from %1 %2 order by autoid desc limit 30) order by autoid")
+                                .arg(h, G.ShopWhereFilter));
+    }
+    header.last();
+    ShowLines();
+}
+
+void DocumentRoad::ShowLines()
+{
+    if (state_ != Browse)
+        return;
+    lines.close();
+    lines.setUpdateTable(QString(), {});
+    lines.setDatabase(DM->CON1());
+    DM->OpenSql(lines, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineView), {billNo()});
+    emit documentChanged();
+}
+
+void DocumentRoad::openScratch()
+{
+    DM->ClearLocalTable(kind_.scratchTable);
+    lines.close();
+    lines.setDatabase(DM->CON2());
+    DM->OpenSql(lines, QStringLiteral("select * from %1 order by %2").arg(kind_.scratchTable, kind_.scratchKey));
+    lines.setUpdateTable(kind_.scratchTable, {kind_.scratchKey});
+}
+
+void DocumentRoad::copyStoredIntoScratch()
+{
+    DataSet stored;
+    DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineView), {billNo()});
+    const CopyGroups &g = kind_.changeGroups;
+    DM->CopyDetailRows(stored, lines, 1, g.packing, g.remark, g.cost, g.sales, g.warranty);
+    // the serial flag rides along with the product columns
+    if (stored.hasField(QStringLiteral("序列")) && lines.hasField(QStringLiteral("序列"))) {
+        stored.first();
+        for (lines.first(); !lines.eof() && !stored.eof(); lines.next(), stored.next())
+            lines.setValue(QStringLiteral("序列"), stored.value(QStringLiteral("序列")));
+        lines.post();
+    }
+    lines.first();
+}
+
+bool DocumentRoad::BeginNew()
+{
+    if (state_ != Browse || !Tlogin::CheckRight(kind_.rightNew))
+        return false;
+    if (TMain::SyncServerTime() && kind_.newNeedsServerTime)
+        return false;
+    if (!header.isActive())
+        Open();
+    try {
+        header.append();
+        header.setValue(No, TMain::NewBillNo(kind_.prefix, kind_.headerTable, No));
+        if (!kind_.serialColumn.isEmpty())
+            header.setValue(kind_.serialColumn, TMain::NewSerialNo(kind_.headerTable, kind_.serialColumn));
+        if (header.hasField(QStringLiteral("shopid")))
+            header.setValue(QStringLiteral("shopid"), G.OperatorShopId);
+        SetNewDefaults();
+        setState(New);
+        openScratch();
+    } catch (const DbError &) {
+        header.cancel();
+        TMain::ShowSubmitFailed();
+        return false;
+    }
+    return true;
+}
+
+bool DocumentRoad::BeginChange(const BillBadge *audit, const BillBadge *settle)
+{
+    if (state_ != Browse || !Tlogin::CheckRight(kind_.rightChange))
+        return false;
+    if (TMain::NoDataToOperate(header))
+        return false;
+    if (kind_.auditGuardOnChange && audit && TMain::AuditedBlocksChange(audit))
+        return false;
+    if (kind_.settleGuardOnChange && settle && TMain::SettledBlocksChange(settle, billNo()))
+        return false;
+    if (RefuseChange())
+        return false;
+    rememberedWarehouse_ = kind_.warehouseColumn.isEmpty() ? 0 : header.integer(kind_.warehouseColumn);
+    TMain::SyncServerTime();
+    try {
+        header.edit();
+        setState(Modify);
+        openScratch();
+        copyStoredIntoScratch();
+    } catch (const DbError &) {
+        header.cancel();
+        setState(Browse);
+        ShowLines();
+        TMain::ShowSubmitFailed();
+        return false;
+    }
+    return true;
+}
+
+void DocumentRoad::Cancel()
+{
+    if (state_ == Browse)
+        return;
+    lines.cancel();
+    header.cancel();
+    setState(Browse);
+    ShowLines();
+}
+
+bool DocumentRoad::Validate()
+{
+    for (const RequiredField &r : kind_.required) {
+        if (isBlank(header.value(r.column))) {
+            TMain::ShowInfo(r.message);
+            return false;
+        }
+    }
+    if (!kind_.positiveColumn.isEmpty() && header.money(kind_.positiveColumn) <= Money()) {
+        TMain::ShowInfo(kind_.positiveMessage);
+        return false;
+    }
+    return true;
+}
+
+void DocumentRoad::queueReversal(DataSet &stored)
+{
+    if (kind_.reversalDirection != 0)
+        DM->PostStockBatch(stored, kind_.reversalDirection, rememberedWarehouse_, kind_.reversalWithOrder ? 1 : 0);
+}
+
+bool DocumentRoad::Save()
+{
+    if (state_ == Browse)
+        return false;
+    WriteTotals();
+    if (!Validate() || TMain::DetailNotReady(lines))
+        return false;
+    if (TMain::AskCancelled(kind_.saveQuestion))
+        return false;
+    const QString label = state_ == New ? QStringLiteral("新增") : QStringLiteral("修改");
+    if (TMain::SyncServerTime())
+        return false;
+    DataSet::Row written;
+    try {
+        Transaction t(DM->CON1());
+        const QString no = billNo();
+        if (lines.state() == DataSet::Insert)
+            lines.post();
+        DataSet stored;
+        const QString storedSql = QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineTable);
+        DM->OpenSql(stored, storedSql, {no});
+        if (state_ == Modify) {
+            queueReversal(stored);
+            DM->DeleteByKey(kind_.lineTable, No, no);
+            DM->OpenSql(stored, storedSql, {no});
+        }
+        stored.setUpdateTable(kind_.lineTable, {QStringLiteral("autoid")});
+        if (header.hasField(QStringLiteral("录入日期")))
+            header.setValue(QStringLiteral("录入日期"), G.ServerDate);
+        if (header.hasField(QStringLiteral("操作员")))
+            header.setValue(QStringLiteral("操作员"), G.OperatorId);
+        WriteTotals();
+        const CopyGroups &g = kind_.saveGroups;
+        auto writeLines = [&] { DM->CopyDetailRows(lines, stored, g.goods, g.packing, g.remark, g.cost, g.sales, g.warranty); };
+        if (kind_.linesFirst) {
+            writeLines();
+            written = header.writeBuffer();
+        } else {
+            written = header.writeBuffer();
+            writeLines();
+        }
+        TMain::LogOperation(label + kind_.logNoun, no);
+        // the message comes before the last statements, as the operators know it
+        TMain::ShowInfo(kind_.savedMessage.arg(no));
+        AfterSave();
+        t.commit();
+    } catch (const DbError &) {
+        TMain::ShowSubmitFailed();
+        return false;
+    }
+    header.postLocal(written);
+    setState(Browse);
+    ShowLines();
+    return true;
+}
+
+void DocumentRoad::AfterSave()
+{
+    if (kind_.orderColumn.isEmpty())
+        return;
+    const QString order = header.text(kind_.orderColumn).trimmed();
+    const bool open = Sql::scalar(DM->CON1(), QStringLiteral("select 1 from %1 where 完成=0 and 单号=? limit 1").arg(kind_.orderLineTable),
+                                  {order}).isValid();
+    DM->ExecSql(QStringLiteral("update %1 set 完成=? where 单号=?").arg(kind_.orderHeaderTable), {open ? 0 : -1, order});
+}
+
+bool DocumentRoad::RefuseDelete()
+{
+    if (kind_.serialNumberColumn.isEmpty())
+        return false;
+    const QVariant hit = Sql::scalar(DM->CON1(), QStringLiteral("select 1 from 商品序列 where %1=? limit 1").arg(Sql::ident(kind_.serialNumberColumn)),
+                                     {billNo()});
+    if (!hit.isValid())
+        return false;
+    TMain::ShowInfo(kind_.serialNumberRefusal);
+    return true;
+}
+
+bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
+{
+    if (state_ != Browse || !Tlogin::CheckRight(kind_.rightDelete))
+        return false;
+    if (TMain::NoDataToOperate(header))
+        return false;
+    if (kind_.auditGuardOnDelete && audit && TMain::AuditedBlocksChange(audit))
+        return false;
+    if (kind_.settleGuardOnDelete && settle && TMain::SettledBlocksChange(settle, billNo()))
+        return false;
+    try {
+        if (RefuseDelete())
+            return false;
+    } catch (const DbError &) {
+        TMain::ShowSubmitFailed();
+        return false;
+    }
+    TMain::SyncServerTime();   // for the log line; a failure does not stop the delete
+    const QString no = billNo();
+    rememberedWarehouse_ = kind_.warehouseColumn.isEmpty() ? 0 : header.integer(kind_.warehouseColumn);
+    if (TMain::AskCancelled(kind_.deleteQuestion.arg(no)))
+        return false;
+    try {
+        Transaction t(DM->CON1());
+        DataSet stored;
+        DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineTable), {no});
+        queueReversal(stored);
+        DM->DeleteByKey(kind_.lineTable, No, no);
+        TMain::LogOperation(QStringLiteral("删除") + kind_.logNoun, no);
+        DM->DeleteByKey(kind_.headerTable, No, no);
+        TMain::ShowInfo(kind_.deletedMessage.arg(no));
+        t.commit();
+    } catch (const DbError &) {
+        TMain::ShowSubmitFailed();
+        return false;
+    }
+    header.removeLocal();
+    ShowLines();
+    return true;
+}
+
+bool DocumentRoad::MayClose()
+{
+    if (state_ == Browse)
+        return true;
+    return !TMain::AskCancelled(kind_.closeQuestion);
+}
+
+void DocumentRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
+{
+    const QString pattern = Sql::likeContains(edit->text());
+    QString sql;
+    QVariantList params{pattern};
+    if (kind_.searchPartnerColumn.isEmpty()) {
+        sql = QStringLiteral("select * from %1 where (单号 like ?) %2 order by autoid").arg(kind_.headerTable, G.ShopAndFilter);
+    } else {
+        sql = QStringLiteral("select * from %1 where (单号 like ? or %2 in (select 编号 from 联系资料 where 名称 ilike ?)) %3 order by autoid")
+                  .arg(kind_.headerTable, kind_.searchPartnerColumn, G.ShopAndFilter);
+        params << pattern;
+    }
+    TMain::SearchBills(saveButton, edit, header, sql, params);
+    ShowLines();
+}

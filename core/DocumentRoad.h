@@ -1,0 +1,74 @@
+#pragma once
+// The road every document form follows, without its widgets: the list of
+// headers, the lines (stored, or in the scratch table while editing), the
+// three edit states, and the save and delete transactions with their
+// reversal rows, log lines and messages. A kind gives a descriptor and
+// overrides the steps where it differs.
+
+#include "DataSet.h"
+#include "DocumentKind.h"
+#include <QObject>
+
+class BillBadge;
+
+class DocumentRoad : public QObject {
+    Q_OBJECT
+public:
+    enum State { Browse = 0, New = 1, Modify = 2 };
+
+    explicit DocumentRoad(DocumentKind kind, QObject *parent = nullptr);
+    ~DocumentRoad() override;
+
+    const DocumentKind &kind() const { return kind_; }
+    DataSet header;   // the documents listed (business database)
+    DataSet lines;    // stored lines in browse, scratch lines while editing
+
+    int state() const { return state_; }
+    QString billNo() const;
+    int rememberedWarehouse() const { return rememberedWarehouse_; }
+
+    // The 30 newest documents of the organisation, or the one asked for by number.
+    void Open();
+    // Reads the lines of the current document (browse only).
+    void ShowLines();
+    // The three buttons; each answers whether it went ahead (refusals have shown their message).
+    bool BeginNew();
+    bool BeginChange(const BillBadge *audit, const BillBadge *settle);
+    void Cancel();
+    // Checks, the question, then the save transaction.
+    bool Save();
+    bool Delete(const BillBadge *audit, const BillBadge *settle);
+    // The close question while editing; true when the form may close.
+    bool MayClose();
+    // The search of the tool bar, by number or partner name.
+    void Search(const class QAbstractButton *saveButton, class QLineEdit *edit);
+
+signals:
+    void stateChanged(int state);
+    void documentChanged();
+
+protected:
+    // Header values of a new document beyond number, serial and organisation.
+    virtual void SetNewDefaults() {}
+    // Header values computed from the lines, written just before the header is saved.
+    virtual void WriteTotals() {}
+    // Checks before the save question; the default checks the required fields and the positive amount.
+    virtual bool Validate();
+    // Work after the lines are saved and the success message shown, inside the transaction.
+    virtual void AfterSave();
+    // Extra refusals before a change or a delete.
+    virtual bool RefuseChange() { return false; }
+    virtual bool RefuseDelete();
+
+    void setState(int s);
+    QString headerText(const QString &column) const { return header.text(column); }
+
+private:
+    void openScratch();
+    void copyStoredIntoScratch();
+    void queueReversal(DataSet &stored);
+
+    DocumentKind kind_;
+    int state_ = Browse;
+    int rememberedWarehouse_ = 0;
+};
