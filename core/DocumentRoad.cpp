@@ -119,15 +119,23 @@ bool DocumentRoad::BeginNew()
     return true;
 }
 
-bool DocumentRoad::BeginChange(const BillBadge *audit, const BillBadge *settle)
+bool DocumentRoad::mayTouchStored(int right, bool auditGuard, bool settleGuard, const BillBadge *audit,
+                                  const BillBadge *settle)
 {
-    if (state_ != Browse || !Tlogin::CheckRight(kind_.rightChange))
+    if (state_ != Browse || !Tlogin::CheckRight(right))
         return false;
     if (TMain::NoDataToOperate(header))
         return false;
-    if (kind_.auditGuardOnChange && audit && TMain::AuditedBlocksChange(audit))
+    if (auditGuard && audit && TMain::AuditedBlocksChange(audit))
         return false;
-    if (kind_.settleGuardOnChange && settle && TMain::SettledBlocksChange(settle, billNo()))
+    if (settleGuard && settle && TMain::SettledBlocksChange(settle, billNo()))
+        return false;
+    return true;
+}
+
+bool DocumentRoad::BeginChange(const BillBadge *audit, const BillBadge *settle)
+{
+    if (!mayTouchStored(kind_.rightChange, kind_.auditGuardOnChange, kind_.settleGuardOnChange, audit, settle))
         return false;
     if (RefuseChange())
         return false;
@@ -259,13 +267,7 @@ bool DocumentRoad::RefuseDelete()
 
 bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
 {
-    if (state_ != Browse || !Tlogin::CheckRight(kind_.rightDelete))
-        return false;
-    if (TMain::NoDataToOperate(header))
-        return false;
-    if (kind_.auditGuardOnDelete && audit && TMain::AuditedBlocksChange(audit))
-        return false;
-    if (kind_.settleGuardOnDelete && settle && TMain::SettledBlocksChange(settle, billNo()))
+    if (!mayTouchStored(kind_.rightDelete, kind_.auditGuardOnDelete, kind_.settleGuardOnDelete, audit, settle))
         return false;
     try {
         if (RefuseDelete())

@@ -64,6 +64,8 @@ protected:
     QString headerText(const QString &column) const { return header.text(column); }
 
 private:
+    // Right, a document to act on, and the audit and settlement guards.
+    bool mayTouchStored(int right, bool auditGuard, bool settleGuard, const BillBadge *audit, const BillBadge *settle);
     void openScratch();
     void copyStoredIntoScratch();
     void queueReversal(DataSet &stored);
