@@ -39,6 +39,13 @@ void QtMessages::titled(const QString &title, const QString &text)
     QMessageBox::information(QApplication::activeWindow(), title, text);
 }
 
+bool QtMessages::askYesNo(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void ScriptedMessages::info(const QString &text, bool plainSystemBox)
 {
     shown.append({plainSystemBox ? Shown::PlainInfo : Shown::Info, text, {}});

@@ -18,6 +18,8 @@ public:
     virtual bool ask(const QString &text) = 0;
     // A plain information box with its own title.
     virtual void titled(const QString &title, const QString &text) = 0;
+    // A question with Yes and No under its own title; true when Yes was chosen.
+    virtual bool askYesNo(const QString &title, const QString &text) { (void)title; return ask(text); }
 
     static Messages &current();
     static void install(Messages *m);   // takes no ownership
@@ -28,6 +30,7 @@ public:
     void info(const QString &text, bool plainSystemBox) override;
     bool ask(const QString &text) override;
     void titled(const QString &title, const QString &text) override;
+    bool askYesNo(const QString &title, const QString &text) override;
 };
 
 class ScriptedMessages : public Messages {

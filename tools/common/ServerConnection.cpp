@@ -1,0 +1,37 @@
+#include "ServerConnection.h"
+#include "Sql.h"
+#include <QSqlError>
+#include <QUuid>
+
+ServerConnection::ServerConnection(const ServerAddress &a)
+    : name_(QStringLiteral("tool-") + QUuid::createUuid().toString(QUuid::Id128))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
+    db.setHostName(a.host);
+    db.setPort(a.port);
+    db.setUserName(a.user);
+    db.setPassword(a.password);
+    db.setDatabaseName(a.database);
+    // the list query of the platform tool gives up after 20 seconds
+    db.setConnectOptions(QStringLiteral("connect_timeout=20"));
+    if (!db.open()) {
+        const QString error = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+        throw DbError(error);
+    }
+}
+
+ServerConnection::~ServerConnection()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+}
+
+QSqlDatabase ServerConnection::db() const
+{
+    return QSqlDatabase::database(name_, false);
+}
