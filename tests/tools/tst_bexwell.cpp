@@ -53,6 +53,8 @@ class TstBexwell : public QObject {
     std::unique_ptr<TestEnv> env;
     QString templateDb;
     QString catalogClone;
+    QStringList extraDrops;
+    QString roleToDrop;
     PlatformConfig cfg;
     std::unique_ptr<AccountSetPlatform> p;
 
@@ -65,7 +67,7 @@ class TstBexwell : public QObject {
             ServerConnection c(TestEnv::serverAddress(QStringLiteral("postgres")));
             QSqlQuery q = Sql::exec(c.db(), QStringLiteral("select datname from pg_database where datname like ? or datname like ? or datname like ?"),
                                     {QStringLiteral("N%"), cfg.catalogDb + QLatin1Char('%'), cfg.primaryDb + QLatin1Char('%')});
-            names << catalogClone;
+            names << catalogClone << extraDrops;
             while (q.next())
                 names << q.value(0).toString();
         }
@@ -76,9 +78,9 @@ class TstBexwell : public QObject {
     }
 
     // The chosen row of the list by its code.
-    void choose(const QString &code)
+    void choose(const QString &code, AccountSetPlatform *on = nullptr)
     {
-        DataSet &l = p->List();
+        DataSet &l = (on ? on : p.get())->List();
         for (int i = 0; i < l.recordCount(); ++i)
             if (l.valueAt(i, QStringLiteral("账套代码")).toString() == code) {
                 l.setRecNo(i);
@@ -87,12 +89,13 @@ class TstBexwell : public QObject {
         QFAIL(qPrintable(QStringLiteral("no row for ") + code));
     }
 
-    QString newSet(const QString &name)
+    QString newSet(const QString &name, AccountSetPlatform *on = nullptr)
     {
+        AccountSetPlatform &platform = on ? *on : *p;
         env->messages().answer(true);
-        if (!p->NewSet(name))
+        if (!platform.NewSet(name))
             return QString();
-        return p->List().text(QStringLiteral("账套代码"));
+        return platform.List().text(QStringLiteral("账套代码"));
     }
 
 private slots:
@@ -127,6 +130,10 @@ private slots:
     void cleanup()
     {
         dropMadeDatabases();
+        extraDrops.clear();
+        if (!roleToDrop.isEmpty())
+            exec(QStringLiteral("postgres"), QStringLiteral("drop role if exists ") + roleToDrop);
+        roleToDrop.clear();
         env.reset();
     }
 
@@ -324,7 +331,15 @@ private slots:
         }
         p->Backup(file);
         QCOMPARE(env->messages().last(), QStringLiteral("账套备份成功~!"));
-        QVERIFY(QFileInfo(file).size() > 1000);
+        const qint64 size = QFileInfo(file).size();
+        QVERIFY(size > 1000);
+        QVERIFY(!QFile::exists(file + QStringLiteral(".part")));
+        // a backup that fails leaves the last good file alone
+        exec(cfg.catalogDb, QStringLiteral("insert into sjkname(账套名称,账套代码) values('无库','S9')"));
+        QVERIFY(p->LoadList());
+        choose(QStringLiteral("S9"));
+        QVERIFY_THROWS_EXCEPTION(DbError, p->Backup(file));
+        QCOMPARE(QFileInfo(file).size(), size);
         QVERIFY(!QFile::exists(file + QStringLiteral(".part")));
 
         const QString b = newSet(QStringLiteral("乙"));
@@ -461,6 +476,32 @@ private slots:
         QCOMPARE(env->messages().last(), QStringLiteral("请先附加数据库~!"));
     }
 
+    void aLoginThatMayOnlyCreateDatabasesDoesItAll()
+    {
+        roleToDrop = uniqueName(QStringLiteral("admin"));
+        exec(QStringLiteral("postgres"), QStringLiteral("create role %1 login createdb").arg(roleToDrop));
+        cfg.server.user = roleToDrop;
+        cfg.catalogDb = uniqueName(QStringLiteral("cat"));
+        cfg.templateDb = uniqueName(QStringLiteral("tpl"));
+        extraDrops << cfg.templateDb;
+        AccountSetPlatform admin(cfg);
+        admin.FirstInstall();
+        QCOMPARE(env->messages().texts(), QStringList({QStringLiteral("账套档案数据库附加成功~!"), QStringLiteral("新套账增设成功")}));
+
+        const QString code = newSet(QStringLiteral("分店"), &admin);
+        QVERIFY(!code.isEmpty());
+        choose(code, &admin);
+        const QString file = cfg.dataDir + QStringLiteral("分店.bak");
+        admin.Backup(file);
+        exec(code, QStringLiteral("insert into userfiles(name) values('备份后')"));
+        QVERIFY(admin.Restore(file));
+        QCOMPARE(count(code, QStringLiteral("select count(*) from userfiles where name='备份后'")), 0);
+        QCOMPARE(count(QStringLiteral("postgres"), QStringLiteral("select count(*) from pg_database d join pg_roles r on r.oid=d.datdba "
+                                                                  "where d.datname=? and r.rolname=?"), {code, roleToDrop}), 1);
+        QVERIFY(admin.DeleteSet());
+        QVERIFY(!exists(code));
+    }
+
     void windowDrivesTheList()
     {
         exec(cfg.catalogDb, QStringLiteral("insert into sjkname(账套名称,账套代码) values('门店账套','S3')"));
@@ -501,6 +542,9 @@ private slots:
         QCOMPARE(env->messages().last(), QStringLiteral("新套账增设成功"));
         QCOMPARE(form.g3->rowCount(), 4);
         QCOMPARE(form.g3->item(3, 1)->text(), QStringLiteral("新门店"));
+        // the window stands on the new set
+        QCOMPARE(form.g3->currentRow(), 3);
+        QCOMPARE(form.e2->text(), QStringLiteral("N") + today() + QStringLiteral("4"));
 
         const QImage shot = form.grab().toImage();
         QVERIFY(!shot.isNull());

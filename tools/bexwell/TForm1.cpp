@@ -184,6 +184,7 @@ void TForm1::build()
     DataSet &list = platform_->List();
     connect(&list, &DataSet::reset, this, &TForm1::fillGrid);
     connect(&list, &DataSet::rowChanged, this, &TForm1::fillGrid);
+    connect(&list, &DataSet::currentChanged, this, &TForm1::followCursor);
 }
 
 void TForm1::showEvent(QShowEvent *e)
@@ -218,6 +219,7 @@ void TForm1::FormShow()
     Version->setText(platform_->VersionText());
     const QString host = G.ComputerName.isEmpty() ? QSysInfo::machineHostName() : G.ComputerName;
     Step3Host->setText(QStringLiteral("附加系统数据库（本机：") + host + QStringLiteral("）"));
+    layout()->activate();
 }
 
 void TForm1::fillGrid()
@@ -235,12 +237,18 @@ void TForm1::fillGrid()
         for (int c = 0; c < cells.size(); ++c)
             g3->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
-    // the boxes follow the set the list stands on
-    if (current >= 0 && current < g3->rowCount()) {
-        g3->selectRow(current);
-        e1->setText(list.text(QStringLiteral("账套名称")));
-        e2->setText(list.text(QStringLiteral("账套代码")));
-    }
+    followCursor(current);
+}
+
+void TForm1::followCursor(int row)
+{
+    // the grid and the boxes follow the set the list stands on
+    DataSet &list = platform_->List();
+    if (!list.isActive() || row < 0 || row >= g3->rowCount())
+        return;
+    g3->selectRow(row);
+    e1->setText(list.text(QStringLiteral("账套名称")));
+    e2->setText(list.text(QStringLiteral("账套代码")));
 }
 
 void TForm1::B7Click()
@@ -254,8 +262,7 @@ void TForm1::g3CellClick(int row)
     if (!list.isActive() || row < 0 || row >= list.recordCount())
         return;
     list.setRecNo(row);
-    e1->setText(list.text(QStringLiteral("账套名称")));
-    e2->setText(list.text(QStringLiteral("账套代码")));
+    followCursor(row);
 }
 
 void TForm1::bxzClick()

@@ -55,6 +55,7 @@ protected:
 private:
     void build();
     void fillGrid();
+    void followCursor(int row);
     // Runs an operation; a server error shows as its own message.
     void guarded(const std::function<void()> &work);
 

@@ -356,21 +356,9 @@ void AccountSetPlatform::Backup(const QString &file)
 {
     const QString code = list_.text(QStringLiteral("账套代码")).trimmed();
     DatabaseName::Quoted(code);
-    // written beside the file and moved over it only when complete
-    const QString part = file + QStringLiteral(".part");
-    QFile::remove(part);
-    const PgTools::Result r = PgTools::Run(QStringLiteral("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--file=") + part},
-                                           address(code));
-    if (!r.ok) {
-        QFile::remove(part);
+    const PgTools::Result r = PgTools::Dump(address(code), file);
+    if (!r.ok)
         throw DbError(r.errorText);
-    }
-    if (QFileInfo::exists(file) && !QFile::remove(file)) {
-        QFile::remove(part);
-        throw DbError(QStringLiteral("备份文件不能覆盖：") + file);
-    }
-    if (!QFile::rename(part, file))
-        throw DbError(QStringLiteral("备份文件不能写入：") + file);
     titled(QStringLiteral("账套备份成功~!"));
 }
 
@@ -546,7 +534,8 @@ void AccountSetPlatform::EnsureTemplate()
     createEmpty(fresh);
     try {
         applySchema(fresh, QStringLiteral(":/db/account"));
-        DropDatabase(tpl, false);
+        if (DatabaseExists(tpl))
+            DropDatabase(tpl, false);
         renameDatabase(fresh, tpl);
     } catch (const DbError &) {
         DropDatabase(fresh, true);

@@ -1,6 +1,7 @@
 #include "PgTools.h"
 #include <QCollator>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -69,6 +70,29 @@ Result Run(const QString &tool, const QStringList &args, const ServerAddress &a,
     r.ok = r.exitCode == 0;
     if (!r.ok && r.errorText.isEmpty())
         r.errorText = tool + QStringLiteral(" 运行失败 (") + QString::number(r.exitCode) + QLatin1Char(')');
+    return r;
+}
+
+Result Dump(const ServerAddress &a, const QString &file)
+{
+    const QString part = file + QStringLiteral(".part");
+    QFile::remove(part);
+    Result r = Run(QStringLiteral("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--file=") + part}, a);
+    if (!r.ok) {
+        QFile::remove(part);
+        return r;
+    }
+    if (QFileInfo::exists(file) && !QFile::remove(file)) {
+        QFile::remove(part);
+        r.ok = false;
+        r.errorText = QStringLiteral("备份文件不能覆盖：") + file;
+        return r;
+    }
+    if (!QFile::rename(part, file)) {
+        QFile::remove(part);
+        r.ok = false;
+        r.errorText = QStringLiteral("备份文件不能写入：") + file;
+    }
     return r;
 }
 

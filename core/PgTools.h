@@ -24,4 +24,8 @@ QString Program(const QString &tool);
 // Runs a client program against the database a.database; input goes to its stdin.
 Result Run(const QString &tool, const QStringList &args, const ServerAddress &a, const QByteArray &input = {});
 
+// A whole-database backup of a.database in pg_dump's custom format. The file
+// is written beside its place and moved over an older one only when complete.
+Result Dump(const ServerAddress &a, const QString &file);
+
 } // namespace PgTools
