@@ -66,6 +66,12 @@ public:
     static void SearchBills(const QAbstractButton *saveButton, QLineEdit *searchEdit, DataSet &query,
                             const QString &sql, const QVariantList &params);
 
+    // The backup of the account set: may this workstation make one (the
+    // refusals show their message), and the backup itself into a file.
+    static bool BackupAllowed();
+    static QString BackupFileName();
+    static bool BackupAccountSet(const QString &path);
+
     // The operator log line of a change, inside the caller's transaction.
     static void LogOperation(const QString &action, const QString &detail);
 

@@ -1,0 +1,50 @@
+// The backup of the account set from the main window.
+#include "Globals.h"
+#include "PgTools.h"
+#include "Sql.h"
+#include "TDM.h"
+#include "TMain.h"
+#include "Tlogin.h"
+#include <QFile>
+
+bool TMain::BackupAllowed()
+{
+    if (!Tlogin::CheckRight(38))
+        return false;
+    if (G.RunMode == QStringLiteral("互联网")) {
+        ShowInfo(QStringLiteral("互联网数据备份工作请到服务器上执行~!"));
+        return false;
+    }
+    if (G.RunMode == QStringLiteral("局域网") && G.ComputerName.toUpper() != G.ServerName.toUpper()) {
+        ShowInfo(QStringLiteral("局域网客户端不能执行备份,请在服务器主机上进行操作~!"));
+        return false;
+    }
+    return !SyncServerTime();
+}
+
+QString TMain::BackupFileName()
+{
+    return G.AccountName + G.ServerDateText + QStringLiteral(".bak");
+}
+
+bool TMain::BackupAccountSet(const QString &path)
+{
+    G.SqlBuf = path;
+    const PgTools::Result r = PgTools::Dump(DM->BusinessAddress(), path);
+    if (!r.ok) {
+        ShowSubmitFailed();
+        return false;
+    }
+    // the file holds the operators' password hashes
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    try {
+        Transaction t(DM->CON1());
+        LogOperation(QStringLiteral("管理系统数据备份"), G.OperatorName);
+        t.commit();
+    } catch (const DbError &) {
+        ShowSubmitFailed();
+        return false;
+    }
+    ShowInfo(G.ShopName + QStringLiteral("管理系统数据备份成功!"));
+    return true;
+}
