@@ -1,5 +1,7 @@
 #include "FormRegistry.h"
 #include <QHash>
+#include <QVariant>
+#include <QWidget>
 
 namespace {
 struct Entry {
@@ -16,6 +18,12 @@ QHash<QString, QString> &prefixes()
     static QHash<QString, QString> p;
     return p;
 }
+QHash<QString, FormRegistry::Action> &actions()
+{
+    static QHash<QString, FormRegistry::Action> a;
+    return a;
+}
+const char *const classProperty = "korvaneFormClass";
 } // namespace
 
 void FormRegistry::Register(const QString &className, Way way, Factory factory)
@@ -38,12 +46,20 @@ QWidget *FormRegistry::Create(const QString &className, QWidget *parent)
     auto it = forms().constFind(className);
     if (it == forms().constEnd() || !it->factory)
         return nullptr;
-    return it->factory(parent);
+    QWidget *w = it->factory(parent);
+    if (w)
+        w->setProperty(classProperty, className);
+    return w;
 }
 
 QStringList FormRegistry::Names()
 {
     return forms().keys();
+}
+
+QString FormRegistry::ClassOf(const QWidget *form)
+{
+    return form ? form->property(classProperty).toString() : QString();
 }
 
 void FormRegistry::RegisterPrefix(const QString &prefix, const QString &className)
@@ -54,4 +70,23 @@ void FormRegistry::RegisterPrefix(const QString &prefix, const QString &classNam
 QString FormRegistry::ClassForPrefix(const QString &prefix)
 {
     return prefixes().value(prefix.toUpper());
+}
+
+void FormRegistry::RegisterAction(const QString &name, Action action)
+{
+    actions().insert(name, std::move(action));
+}
+
+bool FormRegistry::HasAction(const QString &name)
+{
+    return actions().contains(name);
+}
+
+bool FormRegistry::RunAction(const QString &name)
+{
+    auto it = actions().constFind(name);
+    if (it == actions().constEnd() || !*it)
+        return false;
+    (*it)();
+    return true;
 }

@@ -192,4 +192,14 @@ int ReadSkinIndex(const QString &iniPath)
     return ok ? n : 0;
 }
 
+QString ReadPasswordSalt(const QString &iniPath)
+{
+    const QString fallback = QStringLiteral("573915");
+    if (!QFileInfo::exists(iniPath))
+        return fallback;
+    QSettings ini(iniPath, QSettings::IniFormat);
+    const QString salt = ini.value(QStringLiteral("login/salt")).toString();
+    return salt.isEmpty() ? fallback : salt;
+}
+
 } // namespace LocalSettings

@@ -40,6 +40,10 @@ QString ReadLocalPassword(const QString &iniPath);
 // The skin index from data/main.ini; 0 for any failure.
 int ReadSkinIndex(const QString &iniPath);
 
+// The salt of the operators' password hashes: data/main.ini [login] salt,
+// "573915" when the file or the key is missing.
+QString ReadPasswordSalt(const QString &iniPath);
+
 inline const char *SupportAddress = "https://support.korvane.example/";
 
 } // namespace LocalSettings

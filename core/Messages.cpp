@@ -5,6 +5,17 @@
 namespace {
 QtMessages qtMessages;
 Messages *installed = &qtMessages;
+QString appTitle = QStringLiteral("恒远通企业管理程序");
+}
+
+QString Messages::title()
+{
+    return appTitle;
+}
+
+void Messages::setTitle(const QString &title)
+{
+    appTitle = title;
 }
 
 Messages &Messages::current()
@@ -23,12 +34,12 @@ void QtMessages::info(const QString &text, bool plainSystemBox)
     if (plainSystemBox)
         QMessageBox::information(owner, QStringLiteral("操作提示"), text);
     else
-        QMessageBox::information(owner, QApplication::applicationDisplayName(), text);
+        QMessageBox::information(owner, Messages::title(), text);
 }
 
 bool QtMessages::ask(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text,
+    QMessageBox box(QMessageBox::Warning, Messages::title(), text,
                     QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;

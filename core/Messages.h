@@ -23,6 +23,10 @@ public:
 
     static Messages &current();
     static void install(Messages *m);   // takes no ownership
+
+    // The application title the message boxes carry ("【organisation】" after a login).
+    static QString title();
+    static void setTitle(const QString &title);
 };
 
 class QtMessages : public Messages {

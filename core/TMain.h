@@ -5,8 +5,10 @@
 
 #include "Money.h"
 #include <QDate>
+#include <QHash>
 #include <QMainWindow>
 #include <QVariant>
+#include <functional>
 
 class DataSet;
 class QLineEdit;
@@ -14,6 +16,11 @@ class QComboBox;
 class QAbstractButton;
 class QLabel;
 class BillBadge;
+class QAction;
+class QMenu;
+class QMdiArea;
+class QTimer;
+class QToolBar;
 
 class TMain : public QMainWindow {
     Q_OBJECT
@@ -23,8 +30,46 @@ public:
 
     // Reads data/main.ini and the local settings into the globals.
     void FormCreate();
+    // The edition switch: the reduced editions hide the services menu and tool button.
     void ApplyProductKind();
     int SkinIndex() const { return skinIndex_; }
+    void SetSkinIndex(int index);
+
+    // Shown by the login: maximised, with the navigation form the first time.
+    void FormShow();
+    // The status bar after a login: operator and machine number.
+    void ShowOperatorPanel();
+    // Caption and application title after a login.
+    void ShowLoginCaption();
+    static QString LoginCaption();
+    void Timer1Timer();
+
+    // Runs the handler of a menu item or tool button by its object name
+    // (xt1, qy2, ba6, ...): the navigation form calls the menu through this.
+    void RunItem(const QString &name);
+    QAction *Item(const QString &name) const { return items_.value(name); }
+    QMenu *Menu(const QString &caption) const { return menus_.value(caption); }
+
+    // The opening pattern after the right check: bring an open form of the
+    // class forward, else create it the way its library registered it.
+    // Answers the form (nullptr when nothing opened or a modal form has closed).
+    QWidget *OpenForm(const QString &className);
+    // Brings an open form of the class forward; false when none is open.
+    static bool ActivateForm(const QString &className);
+    static QWidget *FindForm(const QString &className);
+    // The organisation scope dialog (modal).
+    static void ShowScopeDialog(int code);
+
+    // 更换背景 with a chosen picture: it becomes the navigation form's background.
+    bool ChangeBackground(const QString &picture);
+    static QString BackgroundPath();
+
+    // Ends the program. Every path that ends it goes through here; the hook
+    // (tests install their own) decides what ending means.
+    static void Terminate();
+    static bool Terminated();
+    static void ResetTerminated();
+    static void SetTerminateHook(std::function<void()> hook);
 
     // messages
     static void ShowInfo(const QString &text);
@@ -78,10 +123,36 @@ public:
     static QDate MonthStart(const QDate &d);
     static bool HostResolves(const QString &host);
 
+    // The message of a menu item whose form is not part of this installation.
+    static QString NotInstalledText();
+    // The address the quick search opens for a text.
+    static QString WebSearchAddress(const QString &text);
+
     QLabel *L1 = nullptr;   // the computer name
+    QLabel *P1 = nullptr;   // clock
+    QLabel *P2 = nullptr;   // operator and machine number
+    QToolBar *CB1 = nullptr;
+    QLineEdit *be1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QMdiArea *MdiArea = nullptr;
 
 private:
+    void buildMenus();
+    void buildToolBar();
+    void runMenuItem(const QString &name);
+    void openItemForm(const char *form);
+    void xt5Click();
+    void ba6Click();
+    void ba8Click();
+    void bz2Click();
+    void bz3Click();
+    void bz4Click();
+    void bz6Click();
+    void b_pfClick();
+
     int skinIndex_ = 0;
+    QHash<QString, QAction *> items_;
+    QHash<QString, QMenu *> menus_;
 };
 
 extern TMain *Main;

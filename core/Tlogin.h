@@ -1,14 +1,30 @@
 #pragma once
-// The login form and its shared services (money formats, grid layouts, export).
+// The login form and its shared services (rights, money formats, workstation
+// approval, the selection dialog).
+#include "LoginSession.h"
 #include <QDialog>
 
 class BillBadge;
 class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 class Tlogin : public QDialog {
     Q_OBJECT
 public:
     explicit Tlogin(QWidget *parent = nullptr);
+    ~Tlogin() override;
+
+    // The databases the login reaches besides the chosen account set: the
+    // account-set catalogue and, in the internet mode, the database through
+    // which the remote server is first reached.
+    static QString CatalogName;
+    static QString ProbeName;
+
+    // MD5 of the salt followed by the password ("0" for an empty one), in hex.
+    static QString PasswordHash(const QString &password);
 
     // Builds MoneyFormatN, MoneyFormatSigned and MoneyFormat from the
     // organisation's currency symbol and decimals.
@@ -20,6 +36,62 @@ public:
 
     // Audits or un-audits one document from its badge (right 12, browse state only).
     static void ToggleBillAudit(const QString &billNo, BillBadge *badge, const QAbstractButton *saveButton);
+    // Shows the selection dialog for a caller code (it picks its page from SelectCode).
+    static void ShowSelectDialog(int code);
+
+    // After the password: the organisation's settings, the money formats and
+    // the organisation filters of the logged-in operator (on CON1).
+    static void LoadOrganisation();
+    static void BuildShopFilters();
+
+    // A server date that differs from the workstation's is put as a question
+    // outside the single-user mode; false when the operator cancelled.
+    static bool ConfirmServerDate(const QDate &server, const QDate &local);
+
+    // Workstation approval. False when the program is ending.
+    static bool CheckWorkstation();
+    static QString AdapterAddress();
+    static QStringList SplitText(const QString &delimiter, const QString &text);
+    static QString AdapterHex();
+    // The stable machine-specific text after the adapter address.
+    static QString MachineIdentity();
+    static QString ComputeWorkstationCode();
+    // Tests give a fixed identity; empty: the machine's own.
+    static QString IdentityOverride;
+
+    // handlers
+    void FormShow();
+    void e_ztChange();
+    void e_dmKeyPress();
+    void b4Click();
+    void b5Click();
+    // True once an operator has logged in through this form.
+    bool LoggedIn() const;
+
+    QComboBox *e_zt = nullptr;
+    QComboBox *e_username = nullptr;
+    QLineEdit *e_dm = nullptr;
+    QLineEdit *e_password = nullptr;
+    QPushButton *b4 = nullptr;
+    QPushButton *b5 = nullptr;
+    QLabel *picture = nullptr;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void reject() override;
+
+private:
+    bool ConnectLocal();
+    bool ConnectRemote();
+    bool LoadAccountSet(const QString &name);
+    void ShowOperators();
+    void SetCodeEntry();
+    void LoginSucceeded(const LoginSession::Operator &op);
+
+    LoginSession session_;
+    LoginSession::Operators operators_;
+    QString chosenDb_, chosenName_;
 };
 
 extern Tlogin *login;

@@ -133,7 +133,8 @@ private slots:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("edit"));
         TMain w;
-        QVERIFY_THROWS_EXCEPTION(DbError, w.FormCreate());
+        w.FormCreate();
+        QVERIFY(TMain::Terminated());
         QCOMPARE(env->messages().last(), QStringLiteral("局域网内不能联上服务器，程序将会停止运行!"));
     }
 };

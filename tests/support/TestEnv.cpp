@@ -2,6 +2,7 @@
 #include "Globals.h"
 #include "LocalSettings.h"
 #include "Sql.h"
+#include "TMain.h"
 #include "Tlogin.h"
 #include <QFile>
 #include <QSqlError>
@@ -99,6 +100,9 @@ TestEnv::TestEnv()
     dbName_ = createDatabase();
 
     G = Globals();
+    // ending the program only raises the flag: the test reads it
+    TMain::ResetTerminated();
+    TMain::SetTerminateHook([] {});
     G.AppDir = home();
     G.BmpDir = G.AppDir + QStringLiteral("Images/Bmp/");
     G.IniPath = LocalSettings::MainIniPath(G.AppDir);

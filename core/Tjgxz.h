@@ -1,0 +1,35 @@
+#pragma once
+// The organisation scope dialog: which organisation the reports and trade
+// queries cover (ScopeShopId, 0 for all), and the payment and receipt
+// vouchers' copies of that choice.
+#include <QDialog>
+#include <QList>
+
+class QComboBox;
+class QPushButton;
+
+class Tjgxz : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tjgxz(QWidget *parent = nullptr);
+
+    struct Choice {
+        QString name;
+        int shopId;   // 0: every organisation
+    };
+    // What the list offers the logged-in operator.
+    static QList<Choice> Choices();
+
+    // The scope a report starts from: all organisations for an operator who
+    // sees them all, else his own.
+    static void SetDefaultScope();
+    static void SetDefaultScopeFilter();
+
+    void cb1Change();
+    void b4Click();
+
+    QComboBox *cb1 = nullptr;
+    QPushButton *b4 = nullptr;
+    QPushButton *b5 = nullptr;
+    QPushButton *picture = nullptr;
+};
