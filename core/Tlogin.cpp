@@ -165,8 +165,8 @@ void Tlogin::closeEvent(QCloseEvent *e)
     // before the first login, closing the form ends the program
     if (!LoggedIn())
         TMain::Terminate();
+    // not the dialog's own handling: it would reject(), which closes again
     e->accept();
-    QDialog::closeEvent(e);
 }
 
 void Tlogin::reject()
