@@ -1,6 +1,8 @@
 #include "Skins.h"
 #include <QApplication>
 #include <QFile>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace Skins {
 
@@ -39,6 +41,7 @@ QString build(const Palette &p)
                "QToolBar { background: %2; border: none; spacing: 4px; padding: 2px; }\n"
                "QToolBar QToolButton { color: %3; padding: 3px 6px; border-radius: 3px; }\n"
                "QToolBar QToolButton:hover { background: %4; color: white; }\n"
+               "QToolBar QToolButton:disabled { color: #9a9a9a; }\n"
                "QStatusBar { background: %2; color: %3; }\n"
                "QStatusBar QLabel { color: %3; }\n"
                "QPushButton { background: %5; color: %6; border: 1px solid %4; border-radius: 3px; padding: 4px 14px; }\n"
@@ -87,6 +90,29 @@ bool LoadSkinFile(const QString &path)
     if (qApp)
         qApp->setStyleSheet(QString::fromUtf8(f.readAll()));
     return true;
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 64}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(0, 0, size, size), size / 5.0, size / 5.0);
+        p.fillPath(path, QColor(0x1f, 0x4e, 0x8c));
+        p.setPen(Qt::white);
+        QFont f = p.font();
+        f.setPixelSize(size * 7 / 10);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("恒"));
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
 }
 
 } // namespace Skins

@@ -2,6 +2,7 @@
 // The program's eight skins: Qt style sheets over the Fusion style, chosen by
 // index (data/main.ini [mainform] showint), and skin files chosen by the user.
 
+#include <QIcon>
 #include <QString>
 
 namespace Skins {
@@ -15,5 +16,8 @@ QString Name(int index);
 void Apply(int index);
 // Applies a style sheet file; false when it cannot be read.
 bool LoadSkinFile(const QString &path);
+
+// The program's icon, drawn (no picture files need to be installed).
+QIcon ProgramIcon();
 
 } // namespace Skins

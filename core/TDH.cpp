@@ -107,7 +107,7 @@ TDH::TDH(QWidget *parent) : QWidget(parent)
 
     menu = new QListWidget(this);
     menu->setObjectName(QStringLiteral("menu"));
-    menu->setFixedWidth(170);
+    menu->setFixedWidth(150);
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));
 
@@ -127,15 +127,16 @@ TDH::TDH(QWidget *parent) : QWidget(parent)
             auto *b = new QPushButton(QString::fromUtf8(i.caption), page);
             b->setObjectName(QString::fromLatin1(i.name));
             b->setMinimumHeight(34);
+            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             const QString item = QString::fromLatin1(i.name);
             connect(b, &QPushButton::clicked, this, [item] {
                 if (Main)
                     Main->RunItem(item);
             });
-            grid->addWidget(b, n / 4, n % 4);
+            grid->addWidget(b, n / 3, n % 3);
             ++n;
         }
-        grid->setRowStretch(n / 4 + 1, 1);
+        grid->setRowStretch(n / 3 + 1, 1);
         addPage(QString::fromUtf8(StatsArea), page);
     }
     {
@@ -157,17 +158,17 @@ TDH::TDH(QWidget *parent) : QWidget(parent)
         for (const Button &b : a.buttons) {
             auto *btn = new QPushButton(Spaced(QString::fromUtf8(b.caption)), page);
             btn->setObjectName(QString::fromLatin1(b.item));
-            btn->setMinimumSize(150, 64);
+            btn->setMinimumSize(110, 60);
+            btn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             const QString item = QString::fromLatin1(b.item);
             connect(btn, &QPushButton::clicked, this, [item] {
                 if (Main)
                     Main->RunItem(item);
             });
-            grid->addWidget(btn, n / 4, n % 4);
+            grid->addWidget(btn, n / 3, n % 3);
             ++n;
         }
-        grid->setRowStretch(n / 4 + 1, 1);
-        grid->setColumnStretch(4, 1);
+        grid->setRowStretch(n / 3 + 1, 1);
         addPage(QString::fromUtf8(a.name), page);
     }
     menu->addItem(QString::fromUtf8(ExitArea));

@@ -62,6 +62,8 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("恒远通企业管理程序"));
+    if (qApp && QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(Skins::ProgramIcon());
     MdiArea = new QMdiArea(this);
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

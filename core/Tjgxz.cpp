@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -61,8 +62,7 @@ Tjgxz::Tjgxz(QWidget *parent) : QDialog(parent)
     // the page code 1 is the one that fills the list and the picture
     if (G.SelectCode == 1) {
         const QString pic = G.AppDir + QStringLiteral("images/bmp/p1.bmp");
-        if (QFileInfo::exists(pic))
-            picture->setIcon(QIcon(pic));
+        picture->setIcon(QFileInfo::exists(pic) ? QIcon(pic) : style()->standardIcon(QStyle::SP_ComputerIcon));
         picture->setIconSize(QSize(56, 56));
         for (const Choice &c : Choices())
             cb1->addItem(c.name, c.shopId);
