@@ -18,11 +18,6 @@ QHash<QString, QString> &prefixes()
     static QHash<QString, QString> p;
     return p;
 }
-QHash<QString, FormRegistry::Action> &actions()
-{
-    static QHash<QString, FormRegistry::Action> a;
-    return a;
-}
 const char *const classProperty = "korvaneFormClass";
 } // namespace
 
@@ -70,23 +65,4 @@ void FormRegistry::RegisterPrefix(const QString &prefix, const QString &classNam
 QString FormRegistry::ClassForPrefix(const QString &prefix)
 {
     return prefixes().value(prefix.toUpper());
-}
-
-void FormRegistry::RegisterAction(const QString &name, Action action)
-{
-    actions().insert(name, std::move(action));
-}
-
-bool FormRegistry::HasAction(const QString &name)
-{
-    return actions().contains(name);
-}
-
-bool FormRegistry::RunAction(const QString &name)
-{
-    auto it = actions().constFind(name);
-    if (it == actions().constEnd() || !*it)
-        return false;
-    (*it)();
-    return true;
 }

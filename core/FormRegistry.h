@@ -15,7 +15,6 @@ class FormRegistry {
 public:
     enum class Way { MdiChild, Modal, Shown };
     using Factory = std::function<QWidget *(QWidget *parent)>;
-    using Action = std::function<void()>;
 
     static void Register(const QString &className, Way way, Factory factory);
     static bool Has(const QString &className);
@@ -30,11 +29,4 @@ public:
     // Document numbers: their two-letter prefix names the form that opens them.
     static void RegisterPrefix(const QString &prefix, const QString &className);
     static QString ClassForPrefix(const QString &prefix);
-
-    // Menu actions that are not forms (the backup of the account set: "Backup").
-    // The main window checks the item's right before it runs one.
-    static void RegisterAction(const QString &name, Action action);
-    static bool HasAction(const QString &name);
-    // Runs the action; false when none is registered under the name.
-    static bool RunAction(const QString &name);
 };

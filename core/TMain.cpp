@@ -325,6 +325,10 @@ void TMain::runMenuItem(const QString &name)
     const MainMenu::Item *item = MainMenu::Find(name);
     if (!item)
         return;
+    if (name == QStringLiteral("xt6")) {
+        xt6Click();   // checks right 38 with the backup's own refusals
+        return;
+    }
     // 新增操作员 hands over its page code even when the right is refused
     if (name == QStringLiteral("xt4"))
         G.SelectCode = item->selectCode;
@@ -339,11 +343,6 @@ void TMain::runMenuItem(const QString &name)
 
     if (name == QStringLiteral("xt5")) {
         xt5Click();
-        return;
-    }
-    if (name == QStringLiteral("xt6")) {
-        if (!FormRegistry::RunAction(QStringLiteral("Backup")))
-            ShowInfo(NotInstalledText());
         return;
     }
     if (name == QStringLiteral("xt7")) {
@@ -484,6 +483,18 @@ void TMain::xt5Click()
     login->show();
     login->raise();
     login->activateWindow();
+}
+
+void TMain::xt6Click()
+{
+    if (!BackupAllowed())
+        return;
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("系统备份"), BackupFileName(), QStringLiteral("bak(*.bak)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".bak"), Qt::CaseInsensitive))
+        path += QStringLiteral(".bak");
+    BackupAccountSet(path);
 }
 
 void TMain::ba6Click()

@@ -142,6 +142,7 @@ private:
     void runMenuItem(const QString &name);
     void openItemForm(const char *form);
     void xt5Click();
+    void xt6Click();
     void ba6Click();
     void ba8Click();
     void bz2Click();

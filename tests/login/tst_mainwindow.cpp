@@ -187,6 +187,9 @@ private slots:
         w->RunItem(QStringLiteral("xt4"));
         QVERIFY(messages().last().contains(QStringLiteral("【代码：36】")));
         QCOMPARE(G.SelectCode, 1);
+        // the backup checks its right first
+        w->RunItem(QStringLiteral("xt6"));
+        QVERIFY(messages().last().contains(QStringLiteral("【代码：38】")));
         // other items set it only once allowed
         G.SelectCode = 0;
         w->RunItem(QStringLiteral("qy2"));
