@@ -127,6 +127,9 @@ void TMain::buildMenus()
         a->setObjectName(name);
         if (*item.shortcut)
             a->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+        // a form that is not part of this build yet: the item shows, greyed
+        if (item.form && *item.form && !FormRegistry::Has(QString::fromLatin1(item.form)))
+            a->setEnabled(false);
         connect(a, &QAction::triggered, this, [this, name] { RunItem(name); });
         items_.insert(name, a);
     }

@@ -93,7 +93,8 @@ private slots:
             QAction *a = w->Item(QString::fromLatin1(i.name));
             QVERIFY2(a, i.name);
             QCOMPARE(a->text(), QString::fromUtf8(i.caption));
-            QVERIFY(a->isEnabled());
+            // items whose form this build does not have yet are greyed
+            QCOMPARE(a->isEnabled(), !*i.form || FormRegistry::Has(QString::fromLatin1(i.form)));
             QMenu *m = w->Menu(QString::fromUtf8(i.menu));
             QVERIFY2(m && m->actions().contains(a), i.name);
         }
