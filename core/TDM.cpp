@@ -10,33 +10,31 @@ TDM *DM = nullptr;
 namespace {
 
 // Partner columns that keep a contact in use, in the order they are asked.
-// Text columns hold the contact number as text.
 struct PartnerColumn {
     const char *table;
     const char *column;
-    bool text;
 };
 const PartnerColumn partnerColumns[] = {
-    {"借贷结算", "往来单位", false},
-    {"POS主表", "客户编号", false},
-    {"采订主表", "供应商", false},
-    {"销订主表", "客户编号", false},
-    {"维护资料", "客户编号", false},
-    {"业务外包", "客户编号", false},
-    {"业务外包", "外包单位", false},
-    {"品牌档案", "客户编号", false},
-    {"返修管理", "客户编号", false},
-    {"返修管理", "物流", true},
-    {"返修管理", "返修商", true},
+    {"借贷结算", "往来单位"},
+    {"POS主表", "客户编号"},
+    {"采订主表", "供应商"},
+    {"销订主表", "客户编号"},
+    {"维护资料", "客户编号"},
+    {"业务外包", "客户编号"},
+    {"业务外包", "外包单位"},
+    {"品牌档案", "客户编号"},
+    {"返修管理", "客户编号"},
+    {"返修管理", "物流"},
+    {"返修管理", "返修商"},
     // documents that name the partner too: deleting it would lose them from every list
-    {"销售主表", "客户编号", false},
-    {"采购主表", "供应商", false},
-    {"采退主表", "供应商", false},
-    {"销退主表", "客户编号", false},
-    {"付款主表", "往来单位", false},
-    {"收款主表", "往来单位", false},
-    {"预付管理", "往来单位", false},
-    {"往来挂账", "往来单位", false},
+    {"销售主表", "客户编号"},
+    {"采购主表", "供应商"},
+    {"采退主表", "供应商"},
+    {"销退主表", "客户编号"},
+    {"付款主表", "往来单位"},
+    {"收款主表", "往来单位"},
+    {"预付管理", "往来单位"},
+    {"往来挂账", "往来单位"},
 };
 
 bool truthy(const QVariant &v)
@@ -270,16 +268,7 @@ bool TDM::ContactInUse(const QString &contactId)
 {
     G.LastId = contactId.trimmed().toInt();
     for (const PartnerColumn &pc : partnerColumns) {
-        const QString table = QString::fromUtf8(pc.table), column = QString::fromUtf8(pc.column);
-        bool hit;
-        if (pc.text) {
-            OpenSql(Query, QStringLiteral("select 1 from %1 where trim(%2)=? limit 1").arg(Sql::ident(table), Sql::ident(column)),
-                    {QString::number(G.LastId)});
-            hit = !Query.isEmpty();
-        } else {
-            hit = RecordExists(table, column, G.LastId);
-        }
-        if (hit) {
+        if (RecordExists(QString::fromUtf8(pc.table), QString::fromUtf8(pc.column), G.LastId)) {
             TMain::ShowInfo(QStringLiteral("系统业务已有本联系人数据,不能删除"));
             return true;
         }
