@@ -260,7 +260,6 @@ create table 商品流通 (
 );
 create index 商品流通_单号 on 商品流通 (单号, 商品编号, 进出仓);
 create index 商品流通_商品 on 商品流通 (商品编号, 进出仓, 日期);
-create index 商品流通_类型 on 商品流通 (类型);
 
 -- The stock queue. Rows are applied as they are inserted and never kept
 -- (see 0120), so workstations saving at once never wait on each other here.

@@ -226,13 +226,17 @@ begin
         if found then
             perform kv_move(h.wh, NEW.商品编号, -NEW.数量, NEW.价格, NEW.单号, '销售出仓', h.d, false);
         end if;
-        perform kv_order_fill(NEW.订单号, NEW.商品编号, NEW.数量);
+        if coalesce(NEW.订单号, '') not in ('', '-') then
+            perform kv_order_fill(NEW.订单号, NEW.商品编号, NEW.数量);
+        end if;
     when '采购明细' then
         select 采购仓库 as wh, 采购日期 as d into h from 采购主表 where 单号 = NEW.单号;
         if found then
             perform kv_move(h.wh, NEW.商品编号, NEW.数量, NEW.价格, NEW.单号, '采购进仓', h.d, true);
         end if;
-        perform kv_order_fill(NEW.订单号, NEW.商品编号, NEW.数量);
+        if coalesce(NEW.订单号, '') not in ('', '-') then
+            perform kv_order_fill(NEW.订单号, NEW.商品编号, NEW.数量);
+        end if;
     when '采退明细' then
         select 退货仓库 as wh, 退货日期 as d into h from 采退主表 where 单号 = NEW.单号;
         if found then
