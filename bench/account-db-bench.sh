@@ -83,10 +83,10 @@ insert into 商品流通(类型,单号,日期,商品编号,进数量,出数量,�
 insert into 仓库库存 as s (仓库,商品编号,数量) select 1, 商品编号, -count(*) from 销售明细 where 单号 like 'XS99%' group by 商品编号
     on conflict (仓库, 商品编号) do update set 数量 = s.数量 + excluded.数量;
 update 商品资料 g set 库存 = s.数量 from 仓库库存 s where s.商品编号 = g.商品编号 and s.仓库 = 1;
-insert into 业务审核(单号,业务编号,业务日期,金额) select 单号, 90202, 销售日期, 实收金额 from 销售主表;
-insert into 借贷结算(单号,往来单位,项目,类别,应收金额,业务日期) select 单号, 1, 10901, '应收', 实收金额, 销售日期 from 销售主表;
-insert into 往来对账(单号,业务日期,业务编号,往来单位,借方金额) select 单号, 销售日期, 90202, 1, 实收金额 from 销售主表;
-update 联系资料 set 欠款 = (select sum(应收金额) from 借贷结算) where 编号 = 1;
+insert into 业务审核(单号,业务编号,业务日期,金额) select 单号, 90202, 销售日期, 实收金额 from 销售主表 where 单号 like 'XS99%';
+insert into 借贷结算(单号,往来单位,项目,类别,应收金额,业务日期) select 单号, 1, 10901, '应收', 实收金额, 销售日期 from 销售主表 where 单号 like 'XS99%';
+insert into 往来对账(单号,业务日期,业务编号,往来单位,借方金额) select 单号, 销售日期, 90202, 1, 实收金额 from 销售主表 where 单号 like 'XS99%';
+update 联系资料 set 欠款 = (select sum(应收金额 - 已收金额) from 借贷结算) where 编号 = 1;
 vacuum analyze;
 SQL
 run_set large 20
