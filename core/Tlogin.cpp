@@ -1,4 +1,5 @@
 #include "Tlogin.h"
+#include "PickTarget.h"
 #include "FloatFormat.h"
 #include "FormRegistry.h"
 #include "Globals.h"
@@ -524,9 +525,10 @@ bool Tlogin::CheckRight(int right)
     return false;
 }
 
-void Tlogin::ShowSelectDialog(int code)
+void Tlogin::ShowSelectDialog(int code, PickTarget *target)
 {
     G.SelectCode = code;
+    Picking::Begin(code, target);
     QWidget *w = TMain::FindForm(QStringLiteral("TGGXZ"));
     if (!w)
         w = FormRegistry::Create(QStringLiteral("TGGXZ"), Main);

@@ -36,8 +36,9 @@ public:
 
     // Audits or un-audits one document from its badge (right 12, browse state only).
     static void ToggleBillAudit(const QString &billNo, BillBadge *badge, const QAbstractButton *saveButton);
-    // Shows the selection dialog for a caller code (it picks its page from SelectCode).
-    static void ShowSelectDialog(int code);
+    // Shows the selection dialog for a caller code (it picks its page from
+    // SelectCode) and remembers the caller the pick is written into.
+    static void ShowSelectDialog(int code, class PickTarget *target = nullptr);
 
     // After the password: the organisation's settings, the money formats and
     // the organisation filters of the logged-in operator (on CON1).
