@@ -245,8 +245,16 @@ void DataSet::post()
         buffer_.clear();
         int keep = editIndex_;
         editIndex_ = -1;
+        const QVector<int> before = visible_;
         rebuildVisible();
         int pos = visible_.indexOf(keep);
+        // a row that keeps its place is reported alone, so views keep their focus
+        if (pos >= 0 && visible_ == before) {
+            emit rowChanged(pos);
+            if (pos != cur_)
+                setRecNo(pos);
+            return;
+        }
         emit reset();
         setRecNo(pos >= 0 ? pos : cur_);
     }

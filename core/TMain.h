@@ -21,6 +21,8 @@ class QMenu;
 class QMdiArea;
 class QTimer;
 class QToolBar;
+struct PrintRequest;
+enum class PrintOutcome : int;
 
 class TMain : public QMainWindow {
     Q_OBJECT
@@ -119,6 +121,14 @@ public:
 
     // The operator log line of a change, inside the caller's transaction.
     static void LogOperation(const QString &action, const QString &detail);
+
+    // printing (TMainPrint.cpp): loads a template into the report engine and
+    // sets the common print variables; false (the message shown) when the
+    // template cannot be had, so the print stops.
+    static bool PrepareReport(const QString &name);
+    // The print of a document form: right, template, data sets, variables,
+    // then the template editor (报表设计, right 42) or the print preview.
+    static PrintOutcome PrintReport(const PrintRequest &request);
 
     static QDate MonthStart(const QDate &d);
     static bool HostResolves(const QString &host);

@@ -9,6 +9,7 @@ class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class Grid;
 class QPushButton;
 
 class Tlogin : public QDialog {
@@ -59,6 +60,18 @@ public:
     static QString ComputeWorkstationCode();
     // Tests give a fixed identity; empty: the machine's own.
     static QString IdentityOverride;
+
+    // Grid layouts, money formats in grids and spreadsheet export (TloginGrid.cpp).
+    // The layout file of a grid: AppDir/data/<name>.ini.
+    static QString GridLayoutPath(const QString &name);
+    // Restores a saved layout; a missing file leaves the grid as designed.
+    static bool RestoreGridLayout(Grid *view, const QString &name);
+    // Asks first; on OK the layout replaces the file. True when written.
+    static bool SaveGridLayout(Grid *view, const QString &name);
+    // The field at that position of the grid's data set shows MoneyFormatSigned.
+    static void SetMoneyFormat(Grid *view, int fieldIndex);
+    // Every row of the grid to a spreadsheet file the operator names. True when written.
+    static bool SaveGridAsExcel(Grid *grid, const QString &title);
 
     // handlers
     void FormShow();

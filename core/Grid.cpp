@@ -1,0 +1,1300 @@
+#include "Grid.h"
+#include "DataSet.h"
+#include "FloatFormat.h"
+#include "Globals.h"
+#include "Sql.h"
+#include "TMain.h"
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <xlsxwriter.h>
+
+namespace {
+
+bool isNumberKind(GridColumn::Kind k)
+{
+    return k == GridColumn::Int || k == GridColumn::Money || k == GridColumn::Qty || k == GridColumn::Percent;
+}
+
+bool isNull(const QVariant &v)
+{
+    return !v.isValid() || v.isNull() || (v.metaType().id() == QMetaType::QString && v.toString().isEmpty());
+}
+
+bool truthy(const QVariant &v)
+{
+    if (isNull(v))
+        return false;
+    if (v.metaType().id() == QMetaType::Bool)
+        return v.toBool();
+    return Sql::toInt(v) != 0;
+}
+
+QDateTime toDateTime(const QVariant &v)
+{
+    if (v.metaType().id() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    QDateTime dt = v.toDateTime();
+    if (!dt.isValid()) {
+        const QDate d = QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid())
+            dt = QDateTime(d, QTime(0, 0));
+    }
+    return dt;
+}
+
+// Lines between the cells, as a business grid has them.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(p, option, index);
+        p->save();
+        p->setPen(QColor(0xd6, 0xd9, 0xde));
+        const QRect r = option.rect;
+        p->drawLine(r.bottomLeft(), r.bottomRight());
+        p->drawLine(r.topRight(), r.bottomRight());
+        p->restore();
+    }
+};
+
+} // namespace
+
+GridColumn GridColumn::text(const QString &field, const QString &caption, int width)
+{
+    GridColumn c;
+    c.field = field;
+    c.caption = caption.isEmpty() ? field : caption;
+    c.width = width;
+    return c;
+}
+
+GridColumn GridColumn::number(const QString &field, Kind kind, const QString &caption, int width, const QString &format)
+{
+    GridColumn c = text(field, caption, width);
+    c.kind = kind;
+    c.format = format;
+    return c;
+}
+
+const GridStyle &ProfitAlertStyle()
+{
+    static const GridStyle style{QColor(255, 255, 128), QColor(128, 0, 0)};
+    return style;
+}
+
+// ---------------------------------------------------------------- model
+
+GridModel::GridModel(QObject *parent) : QAbstractItemModel(parent) {}
+
+void GridModel::setDataSet(DataSet *ds)
+{
+    if (ds_)
+        disconnect(ds_, nullptr, this, nullptr);
+    ds_ = ds;
+    if (ds_) {
+        connect(ds_, &DataSet::reset, this, [this] {
+            if (inSetData_)
+                QMetaObject::invokeMethod(this, &GridModel::rebuild, Qt::QueuedConnection);
+            else
+                rebuild();
+        });
+        connect(ds_, &DataSet::rowChanged, this, [this](int row) {
+            invalidateSums();
+            if (!groupField_.isEmpty() || !sortField_.isEmpty()) {
+                // the row may belong elsewhere now
+                QMetaObject::invokeMethod(this, &GridModel::rebuild, Qt::QueuedConnection);
+                return;
+            }
+            const QModelIndex first = indexOfDataRow(row, 0);
+            if (first.isValid())
+                emit dataChanged(first, indexOfDataRow(row, int(cols_.size()) - 1));
+            emit summariesChanged();
+        });
+        connect(ds_, &QObject::destroyed, this, [this] { rebuild(); });
+    }
+    rebuild();
+}
+
+void GridModel::setColumns(const QVector<GridColumn> &columns)
+{
+    beginResetModel();
+    cols_ = columns;
+    sumsValid_ = false;
+    endResetModel();
+}
+
+void GridModel::addColumn(const GridColumn &column)
+{
+    beginInsertColumns({}, int(cols_.size()), int(cols_.size()));
+    cols_.append(column);
+    endInsertColumns();
+}
+
+int GridModel::columnOf(const QString &field) const
+{
+    for (int i = 0; i < cols_.size(); ++i)
+        if (cols_[i].field.compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+GridColumn *GridModel::column(const QString &field)
+{
+    int i = columnOf(field);
+    return i < 0 ? nullptr : &cols_[i];
+}
+
+void GridModel::setFieldFormat(const QString &field, const QString &pattern)
+{
+    fieldFormats_.insert(field.toLower(), pattern);
+    invalidateSums();
+    if (!cols_.isEmpty() && rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, int(cols_.size()) - 1));
+    emit summariesChanged();
+}
+
+QString GridModel::fieldFormat(const QString &field) const
+{
+    return fieldFormats_.value(field.toLower());
+}
+
+int GridModel::rowCountOfData() const
+{
+    return ds_ && ds_->isActive() ? ds_->recordCount() : 0;
+}
+
+QVariant GridModel::value(int row, const QString &field) const
+{
+    if (!ds_ || !ds_->isActive())
+        return {};
+    const int c = columnOf(field);
+    if (c >= 0 && cols_[c].calc)
+        return cols_[c].calc(*ds_, row);
+    return ds_->valueAt(row, ds_->fieldIndex(field));
+}
+
+QString GridModel::patternFor(const GridColumn &c) const
+{
+    const auto it = fieldFormats_.constFind(c.field.toLower());
+    if (it != fieldFormats_.constEnd())
+        return *it;
+    if (!c.format.isEmpty())
+        return c.format;
+    switch (c.kind) {
+    case GridColumn::Money:
+        return G.MoneyFormatSigned.isEmpty() ? QStringLiteral(",0.00") : G.MoneyFormatSigned;
+    case GridColumn::Qty:
+        return QStringLiteral("0.####");
+    case GridColumn::Percent:
+        return QStringLiteral("#.##%");
+    case GridColumn::Int:
+        return QStringLiteral("0");
+    default:
+        return {};
+    }
+}
+
+QString GridModel::formatValue(const GridColumn &c, const QVariant &v) const
+{
+    if (isNull(v))
+        return {};
+    switch (c.kind) {
+    case GridColumn::Text:
+        return v.toString();
+    case GridColumn::Int:
+    case GridColumn::Money:
+    case GridColumn::Qty:
+    case GridColumn::Percent: {
+        const Money m = Money::fromVariant(v);
+        if (c.blankZero && m.isZero())
+            return {};
+        return FloatFormat::format(patternFor(c), m);
+    }
+    case GridColumn::Date: {
+        const QDateTime dt = toDateTime(v);
+        return dt.isValid() ? dt.date().toString(c.format.isEmpty() ? QStringLiteral("yyyy-MM-dd") : c.format) : v.toString();
+    }
+    case GridColumn::DateTime: {
+        const QDateTime dt = toDateTime(v);
+        return dt.isValid() ? dt.toString(c.format.isEmpty() ? QStringLiteral("yyyy-MM-dd HH:mm:ss") : c.format) : v.toString();
+    }
+    case GridColumn::Bool:
+        return truthy(v) ? QStringLiteral("是") : QStringLiteral("否");
+    }
+    return v.toString();
+}
+
+QString GridModel::displayText(int row, int column) const
+{
+    if (column < 0 || column >= cols_.size())
+        return {};
+    const GridColumn &c = cols_[column];
+    if (c.kind == GridColumn::Bool)
+        return {};
+    return formatValue(c, value(row, c.field));
+}
+
+bool GridModel::parseInput(const GridColumn &c, const QString &input, QVariant *out)
+{
+    QString text = input.trimmed();
+    switch (c.kind) {
+    case GridColumn::Text:
+        *out = input;
+        return true;
+    case GridColumn::Int:
+    case GridColumn::Money:
+    case GridColumn::Qty:
+    case GridColumn::Percent: {
+        if (text.isEmpty()) {
+            *out = QVariant();
+            return true;
+        }
+        // what the cell showed may come back: symbol, separators, percent sign
+        QString plain;
+        for (QChar ch : text)
+            if (ch.isDigit() || ch == QLatin1Char('.') || ch == QLatin1Char('-'))
+                plain += ch;
+        const auto m = Money::parse(plain);
+        if (!m)
+            return false;
+        if (c.kind == GridColumn::Int) {
+            if (m->raw() % Money::Scale != 0)
+                return false;
+            *out = QVariant(qlonglong(m->truncatedUnits()));
+        } else {
+            *out = QVariant::fromValue(*m);
+        }
+        return true;
+    }
+    case GridColumn::Date:
+    case GridColumn::DateTime: {
+        if (text.isEmpty()) {
+            *out = QVariant();
+            return true;
+        }
+        QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!dt.isValid()) {
+            const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+            if (d.isValid())
+                dt = QDateTime(d, QTime(0, 0));
+        }
+        if (!dt.isValid())
+            return false;
+        *out = c.kind == GridColumn::Date ? QVariant(dt.date()) : QVariant(dt);
+        return true;
+    }
+    case GridColumn::Bool:
+        *out = (text == QStringLiteral("是") || text == QStringLiteral("1") || text == QStringLiteral("-1")
+                || text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0) ? -1 : 0;
+        return true;
+    }
+    return false;
+}
+
+void GridModel::setFooter(const QVector<GridSummary> &items)
+{
+    footer_ = items;
+    invalidateSums();
+    emit summariesChanged();
+}
+
+void GridModel::setGroupSummaries(const QVector<GridSummary> &items)
+{
+    groupItems_ = items;
+    invalidateSums();
+    if (!groups_.isEmpty())
+        emit dataChanged(index(0, 0), index(int(groups_.size()) - 1, 0));
+}
+
+void GridModel::invalidateSums()
+{
+    sumsValid_ = false;
+}
+
+Money GridModel::summaryOver(const GridSummary &s, const QVector<int> *rows) const
+{
+    const int n = rows ? int(rows->size()) : rowCountOfData();
+    Money sum, best;
+    int64_t count = 0;
+    bool any = false;
+    for (int i = 0; i < n; ++i) {
+        const int r = rows ? rows->at(i) : i;
+        const QVariant v = value(r, s.field);
+        if (isNull(v))
+            continue;
+        ++count;
+        if (s.kind == GridSummary::Count)
+            continue;
+        const Money m = Money::fromVariant(v);
+        sum += m;
+        if (!any || (s.kind == GridSummary::Min && m < best) || (s.kind == GridSummary::Max && m > best))
+            best = m;
+        any = true;
+    }
+    switch (s.kind) {
+    case GridSummary::Sum:
+        return sum;
+    case GridSummary::Count:
+        return Money::fromInt(count);
+    case GridSummary::Min:
+    case GridSummary::Max:
+        return best;
+    case GridSummary::Average:
+        return count ? sum / Money::fromInt(count) : Money();
+    }
+    return {};
+}
+
+void GridModel::computeSums() const
+{
+    if (sumsValid_)
+        return;
+    footerValues_.clear();
+    for (const GridSummary &s : footer_)
+        footerValues_.append(summaryOver(s, nullptr));
+    groupValues_.clear();
+    for (const Group &g : groups_) {
+        QVector<Money> vals;
+        for (const GridSummary &s : groupItems_)
+            vals.append(summaryOver(s, &g.rows));
+        groupValues_.append(vals);
+    }
+    sumsValid_ = true;
+}
+
+Money GridModel::footerValue(int item) const
+{
+    computeSums();
+    return footerValues_.value(item);
+}
+
+QString GridModel::summaryText(const GridSummary &s, Money v) const
+{
+    QString pattern = s.format;
+    if (pattern.isEmpty()) {
+        const int c = columnOf(s.field);
+        pattern = (s.kind == GridSummary::Count || c < 0) ? QStringLiteral("0") : patternFor(cols_[c]);
+        if (pattern.isEmpty())
+            pattern = QStringLiteral("0.##");
+    }
+    return FloatFormat::format(pattern, v);
+}
+
+QString GridModel::footerText(int item) const
+{
+    if (item < 0 || item >= footer_.size())
+        return {};
+    return summaryText(footer_[item], footerValue(item));
+}
+
+QString GridModel::footerTextForColumn(int column) const
+{
+    if (column < 0 || column >= cols_.size())
+        return {};
+    QStringList parts;
+    for (int i = 0; i < footer_.size(); ++i)
+        if (footer_[i].field.compare(cols_[column].field, Qt::CaseInsensitive) == 0)
+            parts << footerText(i);
+    return parts.join(QLatin1Char(' '));
+}
+
+Money GridModel::groupValue(int group, int item) const
+{
+    computeSums();
+    return groupValues_.value(group).value(item);
+}
+
+QString GridModel::groupText(int group) const
+{
+    if (group < 0 || group >= groups_.size())
+        return {};
+    const int c = columnOf(groupField_);
+    const QString caption = c >= 0 ? cols_[c].caption : groupField_;
+    QString text = caption + QStringLiteral("：") + groups_[group].text
+                 + QStringLiteral("（%1 项）").arg(groups_[group].rows.size());
+    for (int i = 0; i < groupItems_.size(); ++i)
+        text += QStringLiteral("   ") + summaryText(groupItems_[i], groupValue(group, i));
+    return text;
+}
+
+void GridModel::groupBy(const QString &field)
+{
+    groupField_ = field;
+    rebuild();
+}
+
+void GridModel::sortBy(const QString &field, Qt::SortOrder order)
+{
+    sortField_ = field;
+    sortOrder_ = order;
+    rebuild();
+}
+
+void GridModel::addRowStyle(RowPredicate when, const GridStyle &style)
+{
+    styles_.append({std::move(when), style});
+}
+
+const GridStyle *GridModel::rowStyle(int row) const
+{
+    for (const auto &s : styles_)
+        if (s.first && s.first(*this, row))
+            return &s.second;
+    return nullptr;
+}
+
+QVector<int> GridModel::shownRows() const
+{
+    if (groupField_.isEmpty())
+        return order_;
+    QVector<int> out;
+    out.reserve(rowCountOfData());
+    for (const Group &g : groups_)
+        out += g.rows;
+    return out;
+}
+
+void GridModel::rebuild()
+{
+    beginResetModel();
+    const int n = rowCountOfData();
+    order_.resize(n);
+    for (int i = 0; i < n; ++i)
+        order_[i] = i;
+
+    // Keys of one field, compared by the column's kind; empty values first.
+    struct Keys {
+        QVector<int64_t> num;
+        QVector<QString> text;
+        QVector<bool> null;
+        bool numeric = false;
+    };
+    auto keysOf = [&](const QString &field) {
+        Keys k;
+        const int c = columnOf(field);
+        const GridColumn::Kind kind = c >= 0 ? cols_[c].kind : GridColumn::Text;
+        k.numeric = kind != GridColumn::Text;
+        k.null.resize(n);
+        if (k.numeric)
+            k.num.resize(n);
+        else
+            k.text.resize(n);
+        for (int i = 0; i < n; ++i) {
+            const QVariant v = value(i, field);
+            k.null[i] = isNull(v);
+            if (k.null[i])
+                continue;
+            if (kind == GridColumn::Date || kind == GridColumn::DateTime)
+                k.num[i] = toDateTime(v).toMSecsSinceEpoch();
+            else if (kind == GridColumn::Bool)
+                k.num[i] = truthy(v) ? 1 : 0;
+            else if (k.numeric)
+                k.num[i] = Money::fromVariant(v).raw();
+            else
+                k.text[i] = v.toString();
+        }
+        return k;
+    };
+    auto less = [](const Keys &k, int a, int b) {
+        if (k.null[a] || k.null[b])
+            return k.null[a] && !k.null[b];
+        if (k.numeric)
+            return k.num[a] < k.num[b];
+        return QString::compare(k.text[a], k.text[b], Qt::CaseSensitive) < 0;
+    };
+
+    if (n > 0 && !sortField_.isEmpty() && ds_ && (columnOf(sortField_) >= 0 || ds_->hasField(sortField_))) {
+        const Keys k = keysOf(sortField_);
+        const bool desc = sortOrder_ == Qt::DescendingOrder;
+        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return desc ? less(k, b, a) : less(k, a, b); });
+    }
+    groups_.clear();
+    if (n > 0 && !groupField_.isEmpty() && ds_ && (columnOf(groupField_) >= 0 || ds_->hasField(groupField_))) {
+        const Keys k = keysOf(groupField_);
+        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return less(k, a, b); });
+        const int c = columnOf(groupField_);
+        auto same = [&](int a, int b) { return !less(k, a, b) && !less(k, b, a); };
+        for (int i = 0; i < n; ++i) {
+            const int r = order_[i];
+            if (groups_.isEmpty() || !same(groups_.last().rows.first(), r)) {
+                Group g;
+                g.key = value(r, groupField_);
+                g.text = c >= 0 ? formatValue(cols_[c], g.key) : g.key.toString();
+                groups_.append(g);
+            }
+            groups_.last().rows.append(r);
+        }
+    }
+    sumsValid_ = false;
+    endResetModel();
+    emit summariesChanged();
+}
+
+int GridModel::dataRow(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return -1;
+    if (groupField_.isEmpty() || groups_.isEmpty())
+        return index.internalId() == 0 ? order_.value(index.row(), -1) : -1;
+    if (index.internalId() == 0)
+        return -1;
+    return groups_.value(int(index.internalId()) - 1).rows.value(index.row(), -1);
+}
+
+int GridModel::groupOf(const QModelIndex &index) const
+{
+    if (!index.isValid() || groups_.isEmpty() || index.internalId() != 0)
+        return -1;
+    return index.row();
+}
+
+QModelIndex GridModel::indexOfDataRow(int row, int column) const
+{
+    if (row < 0 || row >= rowCountOfData() || column < 0 || column >= cols_.size())
+        return {};
+    if (groups_.isEmpty()) {
+        // unsorted: the shown row is the data set row
+        if (sortField_.isEmpty() && order_.size() == rowCountOfData())
+            return index(row, column);
+        const int pos = int(order_.indexOf(row));
+        return pos < 0 ? QModelIndex() : index(pos, column);
+    }
+    for (int g = 0; g < groups_.size(); ++g) {
+        const int pos = int(groups_[g].rows.indexOf(row));
+        if (pos >= 0)
+            return index(pos, column, index(g, 0));
+    }
+    return {};
+}
+
+QModelIndex GridModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (row < 0 || column < 0 || column >= cols_.size())
+        return {};
+    if (!parent.isValid()) {
+        const int n = groups_.isEmpty() ? int(order_.size()) : int(groups_.size());
+        return row < n ? createIndex(row, column, quintptr(0)) : QModelIndex();
+    }
+    if (groups_.isEmpty() || parent.internalId() != 0 || parent.row() >= groups_.size())
+        return {};
+    if (row >= groups_[parent.row()].rows.size())
+        return {};
+    return createIndex(row, column, quintptr(parent.row() + 1));
+}
+
+QModelIndex GridModel::parent(const QModelIndex &child) const
+{
+    if (!child.isValid() || child.internalId() == 0)
+        return {};
+    return createIndex(int(child.internalId()) - 1, 0, quintptr(0));
+}
+
+int GridModel::rowCount(const QModelIndex &parent) const
+{
+    if (!parent.isValid())
+        return groups_.isEmpty() ? int(order_.size()) : int(groups_.size());
+    if (groups_.isEmpty() || parent.internalId() != 0 || parent.column() != 0)
+        return 0;
+    return int(groups_.value(parent.row()).rows.size());
+}
+
+int GridModel::columnCount(const QModelIndex &) const
+{
+    return int(cols_.size());
+}
+
+QVariant GridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.column() >= cols_.size())
+        return {};
+    const int g = groupOf(index);
+    if (g >= 0) {
+        switch (role) {
+        case Qt::DisplayRole:
+            return index.column() == 0 ? groupText(g) : QVariant();
+        case Qt::FontRole: {
+            QFont f = QApplication::font();
+            f.setBold(true);
+            return f;
+        }
+        case Qt::BackgroundRole:
+            return QColor(0xe9, 0xee, 0xf5);
+        default:
+            return {};
+        }
+    }
+    const int row = dataRow(index);
+    if (row < 0)
+        return {};
+    const GridColumn &c = cols_[index.column()];
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayText(row, index.column());
+    case Qt::EditRole: {
+        const QVariant v = value(row, c.field);
+        if (isNull(v))
+            return QString();
+        if (isNumberKind(c.kind)) {
+            // the plain number, without symbol or separators
+            const Money m = Money::fromVariant(v);
+            QString s = m.toString();
+            while (s.endsWith(QLatin1Char('0')))
+                s.chop(1);
+            if (s.endsWith(QLatin1Char('.')))
+                s.chop(1);
+            return s;
+        }
+        return formatValue(c, v);
+    }
+    case Qt::CheckStateRole:
+        if (c.kind == GridColumn::Bool)
+            return truthy(value(row, c.field)) ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::TextAlignmentRole:
+        if (isNumberKind(c.kind))
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (c.kind == GridColumn::Bool)
+            return int(Qt::AlignCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+        if (const GridStyle *s = rowStyle(row))
+            return s->background;
+        return {};
+    case Qt::ForegroundRole:
+        if (const GridStyle *s = rowStyle(row))
+            return s->text;
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool GridModel::setData(const QModelIndex &index, const QVariant &input, int role)
+{
+    const int row = dataRow(index);
+    if (row < 0 || !ds_ || !editable_ || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const GridColumn &c = cols_[index.column()];
+    QVariant v;
+    if (role == Qt::CheckStateRole && c.kind == GridColumn::Bool) {
+        v = input.toInt() == Qt::Checked ? -1 : 0;
+    } else if (role == Qt::EditRole) {
+        if (!parseInput(c, input.toString(), &v)) {
+            TMain::ShowInfo(QStringLiteral("输入的数据格式不正确,请重新输入~!"));
+            return false;
+        }
+    } else {
+        return false;
+    }
+    inSetData_ = true;
+    try {
+        if (ds_->state() == DataSet::Browse || ds_->recNo() != row) {
+            if (ds_->state() != DataSet::Browse)
+                ds_->post();
+            ds_->setRecNo(row);
+        }
+        ds_->setValue(c.field, v);
+        ds_->post();
+    } catch (const DbError &) {
+        ds_->cancel();
+        inSetData_ = false;
+        TMain::ShowSubmitFailed();
+        return false;
+    }
+    inSetData_ = false;
+    return true;
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (groupOf(index) >= 0)
+        return f;
+    const GridColumn &c = cols_[index.column()];
+    if (editable_ && !c.readOnly && !c.calc) {
+        f |= Qt::ItemIsEditable;
+        if (c.kind == GridColumn::Bool)
+            f |= Qt::ItemIsUserCheckable;
+    }
+    return f;
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= cols_.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return cols_[section].caption;
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+// ---------------------------------------------------------------- widget
+
+Grid::Grid(QWidget *parent) : QWidget(parent)
+{
+    model_ = new GridModel(this);
+    view_ = new QTreeView(this);
+    view_->setObjectName(QStringLiteral("gv1"));
+    view_->setModel(model_);
+    view_->setItemDelegate(new GridDelegate(view_));
+    view_->setUniformRowHeights(true);
+    view_->setRootIsDecorated(false);
+    view_->setAlternatingRowColors(true);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setAllColumnsShowFocus(true);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view_->setExpandsOnDoubleClick(true);
+    QHeaderView *h = view_->header();
+    h->setSectionsMovable(true);
+    h->setStretchLastSection(false);
+    h->setDefaultAlignment(Qt::AlignCenter);
+    h->setSectionsClickable(true);
+    h->setSortIndicatorShown(false);
+    h->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(h, &QHeaderView::customContextMenuRequested, this, &Grid::showHeaderMenu);
+    connect(h, &QHeaderView::sectionClicked, this, [this](int logical) {
+        const QString field = model_->columns().value(logical).field;
+        Qt::SortOrder order = Qt::AscendingOrder;
+        if (model_->sortField().compare(field, Qt::CaseInsensitive) == 0 && model_->sortOrder() == Qt::AscendingOrder)
+            order = Qt::DescendingOrder;
+        model_->sortBy(field, order);
+        view_->header()->setSortIndicatorShown(true);
+        view_->header()->setSortIndicator(logical, order);
+    });
+
+    footer_ = new GridFooter(this, this);
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    lay->addWidget(view_, 1);
+    lay->addWidget(footer_);
+
+    auto refreshFooter = [this] { footer_->update(); };
+    connect(model_, &GridModel::summariesChanged, footer_, refreshFooter);
+    connect(h, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        if (size > 0 && logical < model_->columns().size())
+            if (GridColumn *c = model_->column(model_->columns()[logical].field))
+                c->width = size;
+        footer_->update();
+    });
+    connect(h, &QHeaderView::sectionMoved, footer_, refreshFooter);
+    connect(h, &QHeaderView::geometriesChanged, footer_, refreshFooter);
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, footer_, refreshFooter);
+
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        const bool grouped = model_->groupCount() > 0;
+        view_->setRootIsDecorated(grouped);
+        if (grouped) {
+            for (int g = 0; g < model_->groupCount(); ++g)
+                view_->setFirstColumnSpanned(g, {}, true);
+            expandGroups();
+        }
+        if (DataSet *ds = model_->dataSet(); ds && ds->isActive())
+            syncFromDataSet(ds->recNo());
+        footer_->update();
+    });
+    connect(model_, &QAbstractItemModel::columnsInserted, this, [this] { applyColumns(); });
+    connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) {
+        if (syncing_)
+            return;
+        DataSet *ds = model_->dataSet();
+        const int row = model_->dataRow(cur);
+        if (!ds || row < 0 || row == ds->recNo())
+            return;
+        syncing_ = true;
+        try {
+            if (ds->state() == DataSet::Edit || ds->state() == DataSet::Insert)
+                ds->post();
+            ds->setRecNo(row);
+        } catch (const DbError &) {
+            ds->cancel();
+            TMain::ShowSubmitFailed();
+        }
+        syncing_ = false;
+    });
+    connect(view_, &QTreeView::doubleClicked, this, [this](const QModelIndex &idx) {
+        const int row = model_->dataRow(idx);
+        if (row >= 0)
+            emit rowDoubleClicked(row);
+    });
+    view_->viewport()->installEventFilter(this);
+}
+
+bool Grid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view_->viewport() && event->type() == QEvent::Resize)
+        footer_->update();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Grid::setDataSet(DataSet *ds)
+{
+    if (DataSet *old = model_->dataSet())
+        disconnect(old, nullptr, this, nullptr);
+    model_->setDataSet(ds);
+    if (ds)
+        connect(ds, &DataSet::currentChanged, this, &Grid::syncFromDataSet);
+}
+
+void Grid::syncFromDataSet(int row)
+{
+    if (syncing_)
+        return;
+    DataSet *ds = model_->dataSet();
+    if (!ds || model_->rowCountOfData() != ds->recordCount())
+        return;   // the model catches up at its reset
+    const QModelIndex idx = model_->indexOfDataRow(row, 0);
+    if (!idx.isValid() || view_->currentIndex().siblingAtColumn(0) == idx)
+        return;
+    syncing_ = true;
+    view_->setCurrentIndex(idx);
+    view_->scrollTo(idx);
+    syncing_ = false;
+}
+
+void Grid::setColumns(const QVector<GridColumn> &columns)
+{
+    model_->setColumns(columns);
+    applyColumns();
+}
+
+void Grid::applyColumns()
+{
+    const auto &cols = model_->columns();
+    for (int i = 0; i < cols.size(); ++i) {
+        view_->setColumnHidden(i, !cols[i].visible);
+        if (cols[i].visible)
+            view_->header()->resizeSection(i, cols[i].width);
+    }
+    footer_->update();
+}
+
+void Grid::setColumnVisible(const QString &field, bool visible)
+{
+    if (GridColumn *c = model_->column(field)) {
+        c->visible = visible;
+        const int i = model_->columnOf(field);
+        view_->setColumnHidden(i, !visible);
+        if (visible)
+            view_->header()->resizeSection(i, c->width);
+        footer_->update();
+    }
+}
+
+bool Grid::columnVisible(const QString &field) const
+{
+    const int i = model_->columnOf(field);
+    return i >= 0 && model_->columns()[i].visible;
+}
+
+void Grid::setColumnWidth(const QString &field, int width)
+{
+    if (GridColumn *c = model_->column(field)) {
+        c->width = width;
+        if (c->visible)
+            view_->header()->resizeSection(model_->columnOf(field), width);
+    }
+}
+
+int Grid::columnWidth(const QString &field) const
+{
+    const int i = model_->columnOf(field);
+    return i < 0 ? 0 : model_->columns()[i].width;
+}
+
+QStringList Grid::shownFields() const
+{
+    QStringList out;
+    const QHeaderView *h = view_->header();
+    for (int v = 0; v < h->count(); ++v) {
+        const int logical = h->logicalIndex(v);
+        if (logical >= 0 && logical < model_->columns().size() && model_->columns()[logical].visible)
+            out << model_->columns()[logical].field;
+    }
+    return out;
+}
+
+void Grid::moveColumn(const QString &field, int visualPosition)
+{
+    const int logical = model_->columnOf(field);
+    if (logical < 0)
+        return;
+    QHeaderView *h = view_->header();
+    h->moveSection(h->visualIndex(logical), std::clamp(visualPosition, 0, h->count() - 1));
+}
+
+void Grid::setEditable(bool on)
+{
+    model_->setEditable(on);
+    view_->setEditTriggers(on ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                                    | QAbstractItemView::AnyKeyPressed
+                              : QAbstractItemView::NoEditTriggers);
+}
+
+void Grid::expandGroups()
+{
+    // group by group: a whole-tree expand lays every row out again, which is slow with many rows
+    for (int g = 0; g < model_->groupCount(); ++g)
+        view_->expand(model_->index(g, 0));
+}
+
+void Grid::groupBy(const QString &field)
+{
+    model_->groupBy(field);
+}
+
+void Grid::setRowStyle(GridModel::RowPredicate when, const GridStyle &style)
+{
+    model_->addRowStyle(std::move(when), style);
+    view_->viewport()->update();
+}
+
+void Grid::alertWhenNegative(const QString &field)
+{
+    setRowStyle([field](const GridModel &m, int row) {
+        const QVariant v = m.value(row, field);
+        if (!v.isValid() || v.isNull())
+            return false;   // a value that cannot be compared keeps the default style
+        return Money::fromVariant(v) < Money();
+    });
+}
+
+int Grid::currentRow() const
+{
+    return model_->dataRow(view_->currentIndex());
+}
+
+void Grid::showHeaderMenu(const QPoint &pos)
+{
+    const int logical = view_->header()->logicalIndexAt(pos);
+    const QString field = model_->columns().value(logical).field;
+    QMenu menu(this);
+    if (logical >= 0) {
+        menu.addAction(QStringLiteral("升序排列"), this, [this, field, logical] {
+            model_->sortBy(field, Qt::AscendingOrder);
+            view_->header()->setSortIndicatorShown(true);
+            view_->header()->setSortIndicator(logical, Qt::AscendingOrder);
+        });
+        menu.addAction(QStringLiteral("降序排列"), this, [this, field, logical] {
+            model_->sortBy(field, Qt::DescendingOrder);
+            view_->header()->setSortIndicatorShown(true);
+            view_->header()->setSortIndicator(logical, Qt::DescendingOrder);
+        });
+    }
+    menu.addAction(QStringLiteral("取消排序"), this, [this] {
+        model_->sortBy({}, Qt::AscendingOrder);
+        view_->header()->setSortIndicatorShown(false);
+    });
+    menu.addSeparator();
+    if (logical >= 0)
+        menu.addAction(QStringLiteral("按此栏分组"), this, [this, field] { groupBy(field); });
+    if (!model_->groupField().isEmpty()) {
+        menu.addAction(QStringLiteral("取消分组"), this, [this] { groupBy({}); });
+        menu.addAction(QStringLiteral("全部展开"), this, &Grid::expandGroups);
+        menu.addAction(QStringLiteral("全部折叠"), view_, &QTreeView::collapseAll);
+    }
+    menu.addSeparator();
+    QMenu *cols = menu.addMenu(QStringLiteral("显示栏目"));
+    for (const GridColumn &c : model_->columns()) {
+        QAction *a = cols->addAction(c.caption);
+        a->setCheckable(true);
+        a->setChecked(c.visible);
+        const QString f = c.field;
+        connect(a, &QAction::toggled, this, [this, f](bool on) { setColumnVisible(f, on); });
+    }
+    menu.exec(view_->header()->mapToGlobal(pos));
+}
+
+// ---------------------------------------------------------------- layout file
+
+void Grid::saveLayout(const QString &path) const
+{
+    QSettings s(path, QSettings::IniFormat);
+    s.clear();
+    s.setValue(QStringLiteral("grid/version"), 1);
+    s.setValue(QStringLiteral("grid/group"), model_->groupField());
+    const QHeaderView *h = view_->header();
+    const auto &cols = model_->columns();
+    s.beginWriteArray(QStringLiteral("columns"));
+    int n = 0;
+    for (int v = 0; v < h->count(); ++v) {
+        const int logical = h->logicalIndex(v);
+        if (logical < 0 || logical >= cols.size())
+            continue;
+        s.setArrayIndex(n++);
+        s.setValue(QStringLiteral("field"), cols[logical].field);
+        s.setValue(QStringLiteral("width"), cols[logical].width);
+        s.setValue(QStringLiteral("visible"), cols[logical].visible);
+    }
+    s.endArray();
+    s.sync();
+}
+
+bool Grid::restoreLayout(const QString &path)
+{
+    if (!QFile::exists(path))
+        return false;
+    QSettings s(path, QSettings::IniFormat);
+    if (s.status() != QSettings::NoError)
+        return false;
+    const int n = s.beginReadArray(QStringLiteral("columns"));
+    struct Entry { QString field; int width; bool visible; };
+    QVector<Entry> entries;
+    for (int i = 0; i < n; ++i) {
+        s.setArrayIndex(i);
+        Entry e{s.value(QStringLiteral("field")).toString(), s.value(QStringLiteral("width"), 80).toInt(),
+                s.value(QStringLiteral("visible"), true).toBool()};
+        if (!e.field.isEmpty())
+            entries.append(e);
+    }
+    s.endArray();
+    for (const Entry &e : entries) {
+        if (model_->columnOf(e.field) < 0) {
+            // a column the layout knows and the design does not: created as plain text
+            model_->addColumn(GridColumn::text(e.field, e.field, e.width));
+        }
+        GridColumn *c = model_->column(e.field);
+        c->width = std::max(e.width, 8);
+        c->visible = e.visible;
+    }
+    applyColumns();
+    int pos = 0;
+    for (const Entry &e : entries)
+        moveColumn(e.field, pos++);
+    const QString group = s.value(QStringLiteral("grid/group")).toString();
+    if (group != model_->groupField())
+        groupBy(group);
+    return true;
+}
+
+// ---------------------------------------------------------------- export
+
+namespace {
+
+// The spreadsheet number format for a display pattern: its decimals, thousands
+// separators and the text before the number (a currency symbol).
+QByteArray excelNumberFormat(const QString &pattern, GridColumn::Kind kind)
+{
+    if (kind == GridColumn::Int)
+        return "0";
+    const QString positive = pattern.section(QLatin1Char(';'), 0, 0);
+    int decimals = 0, optional = 0;
+    bool thousands = positive.contains(QLatin1Char(','));
+    const int point = int(positive.indexOf(QLatin1Char('.')));
+    QString prefix;
+    for (QChar ch : positive) {
+        if (ch == QLatin1Char('0') || ch == QLatin1Char('#') || ch == QLatin1Char(',') || ch == QLatin1Char('.'))
+            break;
+        prefix += ch;
+    }
+    if (point >= 0) {
+        for (int i = point + 1; i < positive.size(); ++i) {
+            if (positive[i] == QLatin1Char('0'))
+                ++decimals;
+            else if (positive[i] == QLatin1Char('#'))
+                ++optional;
+            else
+                break;
+        }
+    }
+    QString f = thousands ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (decimals + optional > 0)
+        f += QLatin1Char('.') + QString(decimals, QLatin1Char('0')) + QString(optional, QLatin1Char('#'));
+    if (kind == GridColumn::Percent && positive.contains(QLatin1Char('%')))
+        f += QStringLiteral("\"%\"");
+    if (!prefix.isEmpty())
+        f = QLatin1Char('"') + prefix + QLatin1Char('"') + f;
+    return f.toUtf8();
+}
+
+QByteArray sheetName(const QString &title)
+{
+    QString s;
+    for (QChar ch : title)
+        if (!QStringLiteral("[]:*?/\\").contains(ch))
+            s += ch;
+    s = s.left(31).trimmed();
+    return s.isEmpty() ? QByteArray("Sheet1") : s.toUtf8();
+}
+
+} // namespace
+
+bool Grid::exportXlsx(const QString &path, const QString &sheetTitle, QString *error) const
+{
+    const QStringList fields = shownFields();
+    QVector<int> cols;
+    for (const QString &f : fields)
+        cols << model_->columnOf(f);
+
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = nullptr;
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook *wb = workbook_new_opt(file.constData(), &options);
+    if (!wb) {
+        if (error)
+            *error = QStringLiteral("不能建立文件：") + path;
+        return false;
+    }
+    const QByteArray name = sheetName(sheetTitle);
+    lxw_worksheet *ws = workbook_add_worksheet(wb, name.constData());
+    if (!ws)
+        ws = workbook_add_worksheet(wb, nullptr);
+
+    lxw_format *head = workbook_add_format(wb);
+    format_set_bold(head);
+    format_set_bg_color(head, 0xDDE4EE);
+    format_set_border(head, LXW_BORDER_THIN);
+    format_set_align(head, LXW_ALIGN_CENTER);
+    lxw_format *groupFmt = workbook_add_format(wb);
+    format_set_bold(groupFmt);
+    format_set_bg_color(groupFmt, 0xE9EEF5);
+    lxw_format *footFmt = workbook_add_format(wb);
+    format_set_bold(footFmt);
+    format_set_top(footFmt, LXW_BORDER_THIN);
+    lxw_format *dateFmt = workbook_add_format(wb);
+    format_set_num_format(dateFmt, "yyyy-mm-dd");
+    lxw_format *dateTimeFmt = workbook_add_format(wb);
+    format_set_num_format(dateTimeFmt, "yyyy-mm-dd hh:mm:ss");
+    QVector<lxw_format *> numFmt(cols.size(), nullptr);
+    for (int i = 0; i < cols.size(); ++i) {
+        const GridColumn &c = model_->columns()[cols[i]];
+        const double width = std::clamp(c.width / 7.0, 4.0, 80.0);
+        worksheet_set_column(ws, lxw_col_t(i), lxw_col_t(i), width, nullptr);
+        if (isNumberKind(c.kind)) {
+            numFmt[i] = workbook_add_format(wb);
+            QString pattern = model_->fieldFormat(c.field);
+            if (pattern.isEmpty())
+                pattern = c.format;
+            if (pattern.isEmpty())
+                pattern = c.kind == GridColumn::Money ? (G.MoneyFormatSigned.isEmpty() ? QStringLiteral(",0.00") : G.MoneyFormatSigned)
+                        : c.kind == GridColumn::Qty ? QStringLiteral("0.####") : QStringLiteral("0.##");
+            const QByteArray nf = excelNumberFormat(pattern, c.kind);
+            format_set_num_format(numFmt[i], nf.constData());
+        }
+    }
+
+    lxw_row_t r = 0;
+    for (int i = 0; i < cols.size(); ++i)
+        worksheet_write_string(ws, r, lxw_col_t(i), model_->columns()[cols[i]].caption.toUtf8().constData(), head);
+    ++r;
+
+    auto writeRow = [&](int row) {
+        for (int i = 0; i < cols.size(); ++i) {
+            const GridColumn &c = model_->columns()[cols[i]];
+            const QVariant v = model_->value(row, c.field);
+            if (isNull(v))
+                continue;
+            const lxw_col_t col = lxw_col_t(i);
+            if (isNumberKind(c.kind)) {
+                const Money m = Money::fromVariant(v);
+                if (c.blankZero && m.isZero())
+                    continue;
+                // a spreadsheet keeps binary numbers; the exact value ends here
+                worksheet_write_number(ws, r, col, m.toString().toDouble(), numFmt[i]);
+            } else if (c.kind == GridColumn::Date || c.kind == GridColumn::DateTime) {
+                const QDateTime dt = toDateTime(v);
+                if (!dt.isValid()) {
+                    worksheet_write_string(ws, r, col, v.toString().toUtf8().constData(), nullptr);
+                    continue;
+                }
+                lxw_datetime d{dt.date().year(), dt.date().month(), dt.date().day(),
+                               c.kind == GridColumn::Date ? 0 : dt.time().hour(),
+                               c.kind == GridColumn::Date ? 0 : dt.time().minute(),
+                               c.kind == GridColumn::Date ? 0.0 : double(dt.time().second())};
+                worksheet_write_datetime(ws, r, col, &d, c.kind == GridColumn::Date ? dateFmt : dateTimeFmt);
+            } else if (c.kind == GridColumn::Bool) {
+                worksheet_write_boolean(ws, r, col, truthy(v), nullptr);
+            } else {
+                worksheet_write_string(ws, r, col, v.toString().toUtf8().constData(), nullptr);
+            }
+        }
+        ++r;
+    };
+
+    if (model_->groupCount() > 0) {
+        for (int g = 0; g < model_->groupCount(); ++g) {
+            worksheet_write_string(ws, r, 0, model_->groupText(g).toUtf8().constData(), groupFmt);
+            ++r;
+            for (int row : model_->groupRows(g))
+                writeRow(row);
+        }
+    } else {
+        for (int row : model_->shownRows())
+            writeRow(row);
+    }
+    if (!model_->footer().isEmpty()) {
+        for (int i = 0; i < cols.size(); ++i) {
+            const QString t = model_->footerTextForColumn(cols[i]);
+            if (!t.isEmpty())
+                worksheet_write_string(ws, r, lxw_col_t(i), t.toUtf8().constData(), footFmt);
+        }
+    }
+    const lxw_error err = workbook_close(wb);
+    if (err != LXW_NO_ERROR) {
+        if (error)
+            *error = QString::fromUtf8(lxw_strerror(err)) + QStringLiteral("：") + path;
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- footer
+
+GridFooter::GridFooter(Grid *grid, QWidget *parent) : QWidget(parent), grid_(grid)
+{
+    setObjectName(QStringLiteral("footer"));
+    setAutoFillBackground(false);
+}
+
+QSize GridFooter::sizeHint() const
+{
+    return {100, fontMetrics().height() + 8};
+}
+
+void GridFooter::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0xee, 0xf1, 0xf5));
+    p.setPen(QColor(0xc0, 0xc6, 0xd0));
+    p.drawLine(0, 0, width(), 0);
+    const GridModel *m = grid_->model();
+    if (m->footer().isEmpty())
+        return;
+    const QTreeView *v = grid_->view();
+    const QHeaderView *h = v->header();
+    const int offset = v->viewport()->mapTo(grid_, QPoint(0, 0)).x();
+    QFont f = font();
+    f.setBold(true);
+    p.setFont(f);
+    for (int logical = 0; logical < m->columnCount(); ++logical) {
+        if (h->isSectionHidden(logical))
+            continue;
+        const QString text = m->footerTextForColumn(logical);
+        if (text.isEmpty())
+            continue;
+        const int x = offset + h->sectionViewportPosition(logical);
+        const QRect cell(x + 3, 1, h->sectionSize(logical) - 6, height() - 2);
+        p.setPen(QColor(0x20, 0x30, 0x50));
+        const GridColumn &c = m->columns()[logical];
+        const int align = (c.kind == GridColumn::Text ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+        p.drawText(cell, align, p.fontMetrics().elidedText(text, Qt::ElideRight, cell.width()));
+    }
+}

@@ -1,0 +1,73 @@
+// Printing from templates: loading a template for the report engine and the
+// print road that every document form follows.
+#include "DataSet.h"
+#include "Globals.h"
+#include "ReportEngine.h"
+#include "Sql.h"
+#include "TDM.h"
+#include "TMain.h"
+#include "Tlogin.h"
+
+bool TMain::PrepareReport(const QString &name)
+{
+    ReportEngine &engine = ReportEngine::instance();
+    QString error;
+    if (G.ReportsInDb != 0) {
+        DataSet RptDoc(QStringLiteral("RptDoc"));
+        try {
+            // names compare as the old server compared them: without regard to case
+            RptDoc.openSql(DM->CON1(), QStringLiteral("select * from AcRpt where lower(RptName)=lower(?)"), {name});
+        } catch (const DbError &e) {
+            engine.unload();
+            ShowInfo(e.text);
+            return false;
+        }
+        // no row: the print stops here rather than using whatever was loaded before
+        if (NoDataToOperate(RptDoc)) {
+            engine.unload();
+            return false;
+        }
+        if (!engine.loadDocument(RptDoc.text(QStringLiteral("RptName")), RptDoc.value(QStringLiteral("AcRptDoc")).toByteArray(), &error)) {
+            engine.unload();
+            ShowInfo(QStringLiteral("打印报表（") + name + QStringLiteral("）不能读取：") + error);
+            return false;
+        }
+        engine.bindRow(RptDoc.integer(QStringLiteral("autoid")));
+    } else {
+        // the templates that come with the program are put in place when missing
+        ReportEngine::InstallDefaultTemplate(name);
+        if (!engine.loadFile(ReportEngine::TemplateFolder() + name, &error)) {
+            engine.unload();
+            ShowInfo(error);
+            return false;
+        }
+    }
+    engine.clearVariables();
+    engine.setVariable(QStringLiteral("机器号"), QString::number(G.MachineNo));
+    engine.setVariable(QStringLiteral("操作员"), G.OperatorName);
+    engine.setVariable(QStringLiteral("企业名称"), G.ShopName);
+    engine.setVariable(QStringLiteral("企业电话"), G.ShopPhone);
+    engine.setVariable(QStringLiteral("企业地址"), G.ShopAddress);
+    engine.setVariable(QStringLiteral("打印日期"), G.ServerDateText);
+    return true;
+}
+
+PrintOutcome TMain::PrintReport(const PrintRequest &request)
+{
+    if (request.right > 0 && !Tlogin::CheckRight(request.right))
+        return PrintOutcome::Refused;
+    if (!PrepareReport(request.templateName))
+        return PrintOutcome::NoTemplate;
+    ReportEngine &engine = ReportEngine::instance();
+    engine.clearDataSets();
+    for (const auto &d : request.dataSets)
+        engine.addDataSet(d.first, d.second);
+    for (const auto &v : request.variables)
+        engine.setVariable(v.first, v.second);
+    if (request.design && Tlogin::CheckRight(42)) {
+        ReportUi::current().design(engine);
+        return PrintOutcome::Designed;
+    }
+    ReportUi::current().preview(engine);
+    return PrintOutcome::Printed;
+}
