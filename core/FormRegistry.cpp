@@ -26,6 +26,11 @@ void FormRegistry::Register(const QString &className, Way way, Factory factory)
     forms().insert(className, {way, std::move(factory)});
 }
 
+void FormRegistry::Unregister(const QString &className)
+{
+    forms().remove(className);
+}
+
 bool FormRegistry::Has(const QString &className)
 {
     return forms().contains(className);

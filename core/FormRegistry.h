@@ -18,6 +18,7 @@ public:
 
     static void Register(const QString &className, Way way, Factory factory);
     static bool Has(const QString &className);
+    static void Unregister(const QString &className);
     static Way WayOf(const QString &className);
     // A new instance, tagged with its class name (ClassOf) so that the main
     // window finds it again; nullptr when nothing is registered under the name.

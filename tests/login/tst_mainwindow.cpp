@@ -168,6 +168,7 @@ private slots:
     void itemsWithoutTheirFormOrReservedToTheAdministrator()
     {
         G.OperatorId = 1000;
+        FormRegistry::Unregister(QStringLiteral("TGGSZ"));   // as a build without the settings window
         w->RunItem(QStringLiteral("jx1"));    // the purchase order is not installed
         QCOMPARE(messages().last(), TMain::NotInstalledText());
         w->RunItem(QStringLiteral("xt8"));
