@@ -7,6 +7,7 @@
 #include "Tlogin.h"
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QSqlQuery>
 
 namespace {
 const QString No = QStringLiteral("单号");
@@ -181,6 +182,63 @@ bool DocumentRoad::Validate()
     return true;
 }
 
+namespace {
+// A refusal found inside a save or delete transaction: its message is shown
+// after the rollback.
+struct Refusal {
+    QString message;
+};
+
+QStringList ordersOf(DataSet &lines, const QString &extra)
+{
+    QStringList out;
+    if (!extra.trimmed().isEmpty())
+        out << extra.trimmed();
+    if (lines.hasField(QStringLiteral("订单号"))) {
+        for (int r = 0; r < lines.recordCount(); ++r) {
+            const QString o = lines.valueAt(r, QStringLiteral("订单号")).toString().trimmed();
+            if (!o.isEmpty() && !out.contains(o))
+                out << o;
+        }
+    }
+    out.removeAll(QStringLiteral("-"));
+    return out;
+}
+} // namespace
+
+void DocumentRoad::recheckGuards(bool audit, bool settle, const QString &no)
+{
+    // another workstation may have audited or settled the document since the
+    // form checked: the register rows are read again, locked, in this transaction
+    if (audit) {
+        const QVariant a = Sql::scalar(DM->CON1(), QStringLiteral("select 审核 from 业务审核 where 单号=? for update"), {no});
+        if (!a.isValid() || Sql::toInt(a) != 0)
+            throw Refusal{QStringLiteral("业务单据已审核,如要修改或删除须先执行业务反审核操作~!")};
+    }
+    if (settle) {
+        QSqlQuery q = Sql::exec(DM->CON1(), QStringLiteral("select 结算,已付金额,已收金额 from 借贷结算 where 单号=? for update"), {no});
+        if (!q.next())
+            throw Refusal{QStringLiteral("借贷欠款记录没有本单业务,请查询~!")};
+        do {
+            if (Sql::toInt(q.value(0)) != 0)
+                throw Refusal{QStringLiteral("本单业务已结算,如需修改或删除需先删除结算单据~!")};
+            if (Money::fromVariant(q.value(1)) > Money() || Money::fromVariant(q.value(2)) > Money())
+                throw Refusal{QStringLiteral("业务单据已结算全部结算或部份结算,如要修改或删除请先删除结算单据~!")};
+        } while (q.next());
+    }
+}
+
+void DocumentRoad::completeOrders(const QStringList &orders)
+{
+    if (kind_.orderHeaderTable.isEmpty())
+        return;
+    for (const QString &order : orders) {
+        const bool open = Sql::scalar(DM->CON1(), QStringLiteral("select 1 from %1 where 完成=0 and 单号=? limit 1").arg(kind_.orderLineTable),
+                                      {order}).isValid();
+        DM->ExecSql(QStringLiteral("update %1 set 完成=? where 单号=?").arg(kind_.orderHeaderTable), {open ? 0 : -1, order});
+    }
+}
+
 void DocumentRoad::queueReversal(DataSet &stored)
 {
     if (kind_.reversalDirection != 0)
@@ -200,14 +258,17 @@ bool DocumentRoad::Save()
     if (TMain::SyncServerTime())
         return false;
     DataSet::Row written;
+    const QString no = billNo();
     try {
         Transaction t(DM->CON1());
-        const QString no = billNo();
+        if (state_ == Modify)
+            recheckGuards(kind_.auditGuardOnChange, kind_.settleGuardOnChange, no);
         if (lines.state() == DataSet::Insert)
             lines.post();
         DataSet stored;
         const QString storedSql = QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineTable);
         DM->OpenSql(stored, storedSql, {no});
+        QStringList orders = ordersOf(stored, QString());
         if (state_ == Modify) {
             queueReversal(stored);
             DM->DeleteByKey(kind_.lineTable, No, no);
@@ -229,10 +290,16 @@ bool DocumentRoad::Save()
             writeLines();
         }
         TMain::LogOperation(label + kind_.logNoun, no);
-        // the message comes before the last statements, as the operators know it
-        TMain::ShowInfo(kind_.savedMessage.arg(no));
+        // every order the old or the new lines came from, and the header's
+        for (const QString &o : ordersOf(lines, kind_.orderColumn.isEmpty() ? QString() : header.text(kind_.orderColumn)))
+            if (!orders.contains(o))
+                orders << o;
+        completeOrders(orders);
         AfterSave();
         t.commit();
+    } catch (const Refusal &r) {
+        TMain::ShowInfo(r.message);
+        return false;
     } catch (const DbError &) {
         TMain::ShowSubmitFailed();
         return false;
@@ -240,17 +307,9 @@ bool DocumentRoad::Save()
     header.postLocal(written);
     setState(Browse);
     ShowLines();
+    // shown once the document is safely stored, never while the transaction waits
+    TMain::ShowInfo(kind_.savedMessage.arg(no));
     return true;
-}
-
-void DocumentRoad::AfterSave()
-{
-    if (kind_.orderColumn.isEmpty())
-        return;
-    const QString order = header.text(kind_.orderColumn).trimmed();
-    const bool open = Sql::scalar(DM->CON1(), QStringLiteral("select 1 from %1 where 完成=0 and 单号=? limit 1").arg(kind_.orderLineTable),
-                                  {order}).isValid();
-    DM->ExecSql(QStringLiteral("update %1 set 完成=? where 单号=?").arg(kind_.orderHeaderTable), {open ? 0 : -1, order});
 }
 
 bool DocumentRoad::RefuseDelete()
@@ -283,20 +342,26 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
         return false;
     try {
         Transaction t(DM->CON1());
+        recheckGuards(kind_.auditGuardOnDelete, kind_.settleGuardOnDelete, no);
         DataSet stored;
         DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineTable), {no});
+        const QStringList orders = ordersOf(stored, QString());
         queueReversal(stored);
         DM->DeleteByKey(kind_.lineTable, No, no);
         TMain::LogOperation(QStringLiteral("删除") + kind_.logNoun, no);
         DM->DeleteByKey(kind_.headerTable, No, no);
-        TMain::ShowInfo(kind_.deletedMessage.arg(no));
+        completeOrders(orders);
         t.commit();
+    } catch (const Refusal &r) {
+        TMain::ShowInfo(r.message);
+        return false;
     } catch (const DbError &) {
         TMain::ShowSubmitFailed();
         return false;
     }
     header.removeLocal();
     ShowLines();
+    TMain::ShowInfo(kind_.deletedMessage.arg(no));
     return true;
 }
 

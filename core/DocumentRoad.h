@@ -54,8 +54,8 @@ protected:
     virtual void WriteTotals() {}
     // Checks before the save question; the default checks the required fields and the positive amount.
     virtual bool Validate();
-    // Work after the lines are saved and the success message shown, inside the transaction.
-    virtual void AfterSave();
+    // Further work of a kind inside the save transaction, after its lines and log line.
+    virtual void AfterSave() {}
     // Extra refusals before a change or a delete.
     virtual bool RefuseChange() { return false; }
     virtual bool RefuseDelete();
@@ -66,6 +66,8 @@ protected:
 private:
     // Right, a document to act on, and the audit and settlement guards.
     bool mayTouchStored(int right, bool auditGuard, bool settleGuard, const BillBadge *audit, const BillBadge *settle);
+    void recheckGuards(bool audit, bool settle, const QString &no);
+    void completeOrders(const QStringList &orders);
     void openScratch();
     void copyStoredIntoScratch();
     void queueReversal(DataSet &stored);

@@ -176,6 +176,7 @@ private slots:
         audit.setImage(BillBadge::Unaudited);
         settle.setImage(BillBadge::Unsettled);
         env->exec(QStringLiteral("insert into 借贷结算(单号) values(?)"), {no});
+        env->exec(QStringLiteral("insert into 业务审核(单号) values(?)"), {no});
         QVERIFY(road.BeginChange(&audit, &settle));
         QCOMPARE(road.lines.recordCount(), 2);   // the stored lines, in the scratch table
         QCOMPARE(Sql::toInt(env->scalarLocal(QStringLiteral("select count(*) from 销售明细"))), 2);
@@ -206,6 +207,29 @@ private slots:
         QCOMPARE(road.state(), int(DocumentRoad::Browse));
     }
 
+    void auditedMeanwhileRefusesTheSave()
+    {
+        TestRoad road;
+        const QString no = saveOne(road);
+        env->exec(QStringLiteral("insert into 借贷结算(单号) values(?)"), {no});
+        env->exec(QStringLiteral("insert into 业务审核(单号) values(?)"), {no});
+        BillBadge audit, settle;
+        audit.setImage(BillBadge::Unaudited);
+        QVERIFY(road.BeginChange(&audit, &settle));
+        addLine(road, 9, QStringLiteral("1"), QStringLiteral("1"));
+        env->exec(QStringLiteral("update 业务审核 set 审核=-1 where 单号=?"), {no});   // another workstation
+        QVERIFY(!road.Save());
+        QCOMPARE(env->messages().last(), QStringLiteral("业务单据已审核,如要修改或删除须先执行业务反审核操作~!"));
+        QCOMPARE(road.state(), int(DocumentRoad::Modify));
+        QCOMPARE(count(QStringLiteral("select count(*) from 测试明细")), 2);
+        QCOMPARE(count(QStringLiteral("select count(*) from lskcb")), 0);
+        road.Cancel();
+        env->exec(QStringLiteral("update 借贷结算 set 已收金额=1 where 单号=?"), {no});
+        env->exec(QStringLiteral("update 业务审核 set 审核=0 where 单号=?"), {no});
+        QVERIFY(!road.Delete(&audit, &settle));   // partly received meanwhile
+        QCOMPARE(count(QStringLiteral("select count(*) from 测试主表")), 1);
+    }
+
     void deleteReversesAndRemovesEverything()
     {
         TestRoad road;
@@ -214,6 +238,7 @@ private slots:
         BillBadge audit, settle;
         audit.setImage(BillBadge::Unaudited);
         env->exec(QStringLiteral("insert into 借贷结算(单号) select 单号 from 测试主表"));
+        env->exec(QStringLiteral("insert into 业务审核(单号) select 单号 from 测试主表"));
         road.header.first();
         QCOMPARE(road.billNo(), no);
         QVERIFY(road.Delete(&audit, &settle));
