@@ -10,6 +10,9 @@
 #include "Tlogin.h"
 #include <QApplication>
 
+// Each library's forms, registered with the main window's registry.
+void registerTradeForms();
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -25,6 +28,7 @@ int main(int argc, char *argv[])
 
     // every library's forms
     registerCoreForms();
+    registerTradeForms();
 
     // 3. the objects that live for the whole run, in this order
     TMain mainWindow;

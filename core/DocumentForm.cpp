@@ -1,0 +1,435 @@
+#include "DocumentForm.h"
+#include "BillBadge.h"
+#include "FloatFormat.h"
+#include "Globals.h"
+#include "ReportEngine.h"
+#include "Sql.h"
+#include "TDM.h"
+#include "TGG.h"
+#include "TMain.h"
+#include "Tlogin.h"
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+DocumentForm::DocumentForm(DocumentRoad *road, QWidget *parent) : QWidget(parent), road_(road)
+{
+    road_->setParent(this);
+    setObjectName(road_->kind().className);
+    setWindowTitle(road_->kind().caption);
+    mainLayout = new QVBoxLayout(this);
+    mainLayout->setContentsMargins(6, 6, 6, 6);
+    buildToolBar();
+
+    auto *headerRow = new QHBoxLayout;
+    headerLayout = new QGridLayout;
+    headerLayout->setHorizontalSpacing(8);
+    headerLayout->setVerticalSpacing(4);
+    headerRow->addLayout(headerLayout, 1);
+    auto *badges = new QVBoxLayout;
+    auditBadge = new BillBadge(this);
+    auditBadge->setObjectName(QStringLiteral("auditBadge"));
+    settleBadge = new BillBadge(this);
+    settleBadge->setObjectName(QStringLiteral("settleBadge"));
+    settleBadge->setImage(BillBadge::Unsettled);
+    badges->addWidget(auditBadge);
+    badges->addWidget(settleBadge);
+    badges->addStretch();
+    headerRow->addLayout(badges);
+    mainLayout->addLayout(headerRow);
+
+    gv1 = new Grid(this);
+    gv1->setObjectName(QStringLiteral("gv1"));
+    mainLayout->addWidget(gv1, 1);
+
+    connect(auditBadge, &BillBadge::clicked, this, &DocumentForm::AuditBadgeClick);
+    connect(settleBadge, &BillBadge::clicked, this, &DocumentForm::SettleBadgeClick);
+    connect(road_, &DocumentRoad::documentChanged, this, [this] { showDocument(); });
+    connect(&road_->lines, &DataSet::rowChanged, this, [this](int row) {
+        if (road_->state() != DocumentRoad::Browse && !recalculating_) {
+            recalculating_ = true;
+            LineChanged(row);
+            recalculating_ = false;
+        }
+    });
+    connect(gv1->model(), &GridModel::summariesChanged, this, [this] {
+        if (road_->state() != DocumentRoad::Browse && !recalculating_)
+            TotalsChanged();
+    });
+    connect(gv1, &Grid::rowDoubleClicked, this, [this](int) {
+        if (road_->state() != DocumentRoad::Browse)
+            OpenGoodsPicker();
+    });
+}
+
+DocumentForm::~DocumentForm() = default;
+
+void DocumentForm::buildToolBar()
+{
+    auto *bar = new QHBoxLayout;
+    auto button = [&](QPushButton *&b, const char *name, const QString &text) {
+        b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        bar->addWidget(b);
+    };
+    button(b2, "b2", QStringLiteral("新增"));
+    button(b3, "b3", QStringLiteral("修改"));
+    button(b4, "b4", QStringLiteral("删除"));
+    button(b5, "b5", QStringLiteral("上一单"));
+    button(b6, "b6", QStringLiteral("下一单"));
+    b7 = new QToolButton(this);
+    b7->setObjectName(QStringLiteral("b7"));
+    b7->setText(QStringLiteral("票据打印"));
+    b7->setToolTip(QStringLiteral("打印报表、导出资料到 EXCEL 表格"));
+    b7->setPopupMode(QToolButton::InstantPopup);
+    printMenu_ = new QMenu(b7);
+    b7->setMenu(printMenu_);
+    bar->addWidget(b7);
+    b9 = new QToolButton(this);
+    b9->setObjectName(QStringLiteral("b9"));
+    b9->setText(QStringLiteral("更多功能"));
+    b9->setPopupMode(QToolButton::InstantPopup);
+    bar->addWidget(b9);
+    bar->addSpacing(12);
+    e_search = new QLineEdit(this);
+    e_search->setObjectName(QStringLiteral("e_search"));
+    e_search->setFixedWidth(150);
+    e_search->setText(QDate::currentDate().toString(QStringLiteral("yyyyMM")));
+    bar->addWidget(e_search);
+    button(b8, "b8", QStringLiteral("查询"));
+    c_design = new QCheckBox(QStringLiteral("报表设计"), this);
+    c_design->setObjectName(QStringLiteral("c_design"));
+    bar->addWidget(c_design);
+    bar->addStretch();
+    button(b_exit, "b_exit", QStringLiteral("退出"));
+    b_exit->setToolTip(QStringLiteral("退出本操作界面"));
+    mainLayout->addLayout(bar);
+
+    connect(b2, &QPushButton::clicked, this, &DocumentForm::b2Click);
+    connect(b3, &QPushButton::clicked, this, &DocumentForm::b3Click);
+    connect(b4, &QPushButton::clicked, this, &DocumentForm::b4Click);
+    connect(b5, &QPushButton::clicked, this, &DocumentForm::b5Click);
+    connect(b6, &QPushButton::clicked, this, &DocumentForm::b6Click);
+    connect(b8, &QPushButton::clicked, this, &DocumentForm::b8Click);
+    connect(e_search, &QLineEdit::returnPressed, this, &DocumentForm::b8Click);
+    connect(c_design, &QCheckBox::toggled, this, [this] { TGG::CheckReportDesignRight(c_design); });
+    connect(b_exit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void DocumentForm::FormCreate()
+{
+    BuildHeader(headerLayout);
+    gv1->setColumns(LineColumns());
+    gv1->setFooter(LineFooter());
+    gv1->setDataSet(&road_->lines);
+    if (!road_->kind().layoutName.isEmpty())
+        Tlogin::RestoreGridLayout(gv1, road_->kind().layoutName);
+    road_->Open();
+    // the number asked for is this form's; the next form opens its usual list
+    G.OpenBillPending = 0;
+    applyState();
+}
+
+void DocumentForm::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    // while a payment or receipt voucher is entered this form only shows documents
+    const bool locked = VoucherEditing();
+    for (QWidget *w : std::initializer_list<QWidget *>{b2, b3, b4, b5, b6, b7, b9, b8, e_search})
+        w->setEnabled(!locked && w->isEnabled());
+    if (!locked)
+        applyState();
+}
+
+bool DocumentForm::AcceptsPick(int code) const
+{
+    (void)code;
+    return road_->state() != DocumentRoad::Browse;
+}
+
+void DocumentForm::applyState()
+{
+    const bool editing = road_->state() != DocumentRoad::Browse;
+    b2->setText(editing ? QStringLiteral("确定") : QStringLiteral("新增"));
+    b3->setText(editing ? QStringLiteral("取消") : QStringLiteral("修改"));
+    for (QWidget *w : std::initializer_list<QWidget *>{b4, b5, b6, b7})
+        w->setEnabled(!editing);
+    b9->setEnabled(!editing);
+    b2->setEnabled(true);
+    b3->setEnabled(true);
+    gv1->setEditable(editing);
+    for (const Binding &b : bindings_) {
+        if (auto *e = qobject_cast<QLineEdit *>(b.widget); e && b.kind != Binding::Money && !e->property("alwaysReadOnly").toBool())
+            e->setReadOnly(!editing);
+        else if (b.kind == Binding::Lookup || b.kind == Binding::Date)
+            b.widget->setEnabled(editing);
+    }
+}
+
+void DocumentForm::showDocument()
+{
+    RefreshHeader();
+    const QString no = road_->billNo();
+    if (road_->state() == DocumentRoad::Browse && !no.isEmpty()) {
+        TMain::ShowAuditState(auditBadge, no);
+        TMain::ShowSettleState(settleBadge, no);
+    }
+    DocumentShown();
+}
+
+void DocumentForm::b2Click()
+{
+    if (road_->state() == DocumentRoad::Browse) {
+        if (!road_->BeginNew())
+            return;
+        TMain::MarkUnaudited(auditBadge);
+        TMain::MarkUnsettled(settleBadge);
+        RefreshHeader();
+        DocumentShown();
+    } else {
+        road_->Save();
+    }
+    applyState();
+}
+
+void DocumentForm::b3Click()
+{
+    if (road_->state() == DocumentRoad::Browse) {
+        if (!road_->BeginChange(auditBadge, settleBadge))
+            return;
+        RefreshHeader();
+    } else {
+        road_->Cancel();
+    }
+    applyState();
+}
+
+void DocumentForm::b4Click()
+{
+    road_->Delete(auditBadge, settleBadge);
+    applyState();
+}
+
+void DocumentForm::b5Click()
+{
+    TMain::GoPrior(road_->header);
+    road_->ShowLines();
+}
+
+void DocumentForm::b6Click()
+{
+    TMain::GoNext(road_->header);
+    road_->ShowLines();
+}
+
+void DocumentForm::b8Click()
+{
+    road_->Search(b2, e_search);
+}
+
+void DocumentForm::AuditBadgeClick()
+{
+    if (!road_->billNo().isEmpty())
+        Tlogin::ToggleBillAudit(road_->billNo(), auditBadge, b2);
+}
+
+void DocumentForm::SettleBadgeClick()
+{
+    if (TMain::EditingBlocks(b2))
+        return;
+    TMain::ShowInfo(TMain::NotInstalledText());
+}
+
+void DocumentForm::closeEvent(QCloseEvent *e)
+{
+    if (!road_->MayClose()) {
+        e->ignore();
+        return;
+    }
+    G.OpenBillPending = 0;
+    DM->FilterEmployees(0);
+    DM->FilterWarehouses(0);
+    e->accept();
+}
+
+QLabel *DocumentForm::captionLabel(QGridLayout *panel, int row, int col, const QString &caption)
+{
+    auto *l = new QLabel(caption, this);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    panel->addWidget(l, row, col);
+    return l;
+}
+
+QLineEdit *DocumentForm::bindText(QGridLayout *panel, int row, int col, const QString &caption, const QString &field,
+                                  bool readOnly)
+{
+    captionLabel(panel, row, col, caption);
+    auto *e = new QLineEdit(this);
+    e->setObjectName(QStringLiteral("e_") + field);
+    e->setReadOnly(true);
+    e->setProperty("alwaysReadOnly", readOnly);
+    panel->addWidget(e, row, col + 1);
+    bindings_.append({e, field, Binding::Text, nullptr, {}, {}});
+    const Binding b = bindings_.last();
+    connect(e, &QLineEdit::textEdited, this, [this, b] { writeBack(b); });
+    return e;
+}
+
+QLineEdit *DocumentForm::bindMoney(QGridLayout *panel, int row, int col, const QString &caption, const QString &field,
+                                   bool readOnly)
+{
+    captionLabel(panel, row, col, caption);
+    auto *e = new QLineEdit(this);
+    e->setObjectName(QStringLiteral("e_") + field);
+    e->setReadOnly(readOnly);
+    e->setProperty("alwaysReadOnly", readOnly);
+    e->setAlignment(Qt::AlignRight);
+    panel->addWidget(e, row, col + 1);
+    bindings_.append({e, field, Binding::Money, nullptr, {}, {}});
+    const Binding b = bindings_.last();
+    connect(e, &QLineEdit::editingFinished, this, [this, b] { writeBack(b); });
+    return e;
+}
+
+QComboBox *DocumentForm::bindLookup(QGridLayout *panel, int row, int col, const QString &caption, const QString &field,
+                                    DataSet *lookup, const QString &keyField, const QString &displayField)
+{
+    captionLabel(panel, row, col, caption);
+    auto *c = new QComboBox(this);
+    c->setObjectName(QStringLiteral("c_") + field);
+    c->setEnabled(false);
+    panel->addWidget(c, row, col + 1);
+    bindings_.append({c, field, Binding::Lookup, lookup, keyField, displayField});
+    const Binding b = bindings_.last();
+    connect(c, &QComboBox::activated, this, [this, b] { writeBack(b); });
+    return c;
+}
+
+QDateEdit *DocumentForm::bindDate(QGridLayout *panel, int row, int col, const QString &caption, const QString &field)
+{
+    captionLabel(panel, row, col, caption);
+    auto *d = new QDateEdit(this);
+    d->setObjectName(QStringLiteral("d_") + field);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    d->setEnabled(false);
+    panel->addWidget(d, row, col + 1);
+    bindings_.append({d, field, Binding::Date, nullptr, {}, {}});
+    const Binding b = bindings_.last();
+    connect(d, &QDateEdit::dateChanged, this, [this, b] { writeBack(b); });
+    return d;
+}
+
+void DocumentForm::writeBack(const Binding &b)
+{
+    if (refreshing_ || road_->state() == DocumentRoad::Browse || !road_->header.hasField(b.field))
+        return;
+    QVariant v;
+    switch (b.kind) {
+    case Binding::Text:
+        v = qobject_cast<QLineEdit *>(b.widget)->text();
+        break;
+    case Binding::Money: {
+        const auto m = Money::parse(qobject_cast<QLineEdit *>(b.widget)->text().remove(G.CurrencySymbol).remove(QLatin1Char('%')));
+        v = m ? m->toVariant() : Money().toVariant();
+        break;
+    }
+    case Binding::Lookup:
+        v = qobject_cast<QComboBox *>(b.widget)->currentData();
+        break;
+    case Binding::Date:
+        v = qobject_cast<QDateEdit *>(b.widget)->date();
+        break;
+    }
+    road_->header.setValue(b.field, v);
+    if (b.kind == Binding::Money)
+        TotalsChanged();
+}
+
+void DocumentForm::SetHeader(const QString &field, const QVariant &v)
+{
+    if (road_->state() == DocumentRoad::Browse || !road_->header.hasField(field))
+        return;
+    road_->header.setValue(field, v);
+}
+
+void DocumentForm::RefreshHeader()
+{
+    refreshing_ = true;
+    const DataSet &h = road_->header;
+    const bool has = h.isActive() && (h.state() != DataSet::Browse || !h.isEmpty());
+    for (const Binding &b : bindings_) {
+        const QVariant v = has && h.hasField(b.field) ? h.value(b.field) : QVariant();
+        switch (b.kind) {
+        case Binding::Text:
+            qobject_cast<QLineEdit *>(b.widget)->setText(v.toString().trimmed());
+            break;
+        case Binding::Money: {
+            const QString fmt = b.widget->property("format").toString();
+            qobject_cast<QLineEdit *>(b.widget)->setText(v.isNull() && !has ? QString()
+                                                          : FloatFormat::format(fmt.isEmpty() ? G.MoneyFormat : fmt, Money::fromVariant(v)));
+            break;
+        }
+        case Binding::Lookup: {
+            auto *c = qobject_cast<QComboBox *>(b.widget);
+            c->clear();
+            if (b.lookup) {
+                DM->OpenIfClosed(*b.lookup);
+                for (int r = 0; r < b.lookup->recordCount(); ++r)
+                    c->addItem(b.lookup->valueAt(r, b.displayField).toString(), b.lookup->valueAt(r, b.keyField));
+            }
+            const int i = c->findData(v.isNull() ? QVariant() : QVariant(Sql::toInt(v)));
+            c->setCurrentIndex(i);
+            break;
+        }
+        case Binding::Date:
+            qobject_cast<QDateEdit *>(b.widget)->setDate(v.toDate().isValid() ? v.toDate() : QDate::currentDate());
+            break;
+        }
+    }
+    refreshing_ = false;
+}
+
+void DocumentForm::addPrintEntry(const QString &caption, const QString &templateName)
+{
+    QAction *a = printMenu_->addAction(caption);
+    connect(a, &QAction::triggered, this, [this, templateName] { PrintDocument(templateName); });
+}
+
+QMenu *DocumentForm::moreMenu()
+{
+    if (!moreMenu_) {
+        moreMenu_ = new QMenu(b9);
+        b9->setMenu(moreMenu_);
+    }
+    return moreMenu_;
+}
+
+PrintRequest DocumentForm::MakePrintRequest(const QString &templateName)
+{
+    PrintRequest r;
+    r.right = road_->kind().rightPrint;
+    r.templateName = templateName;
+    r.dataSets.append({road_->kind().caption, &road_->lines});
+    r.variables.append({QStringLiteral("单据标题"), G.ShopName + road_->kind().caption});
+    return r;
+}
+
+void DocumentForm::PrintDocument(const QString &templateName)
+{
+    if (TMain::NoDataToOperate(road_->header))
+        return;
+    TGG::CheckReportDesignRight(c_design);
+    PrintRequest r = MakePrintRequest(templateName);
+    r.design = c_design->isChecked();
+    TMain::PrintReport(r);
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The form every document kind shows: a tool bar whose 新增/修改 turn into
+// 确定/取消 while editing, a header panel bound to the header row, the audit
+// and settlement badges, and the line grid. The work itself is the road's
+// (DocumentRoad); a kind builds its header panel and line columns and adds
+// what its form does differently.
+
+#include "DocumentRoad.h"
+#include "Grid.h"
+#include "PickTarget.h"
+#include "ReportEngine.h"
+#include <QWidget>
+
+class BillBadge;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+class QGridLayout;
+
+class DocumentForm : public QWidget, public PickTarget {
+    Q_OBJECT
+    Q_PROPERTY(int editState READ editState)
+public:
+    DocumentForm(DocumentRoad *road, QWidget *parent = nullptr);
+    ~DocumentForm() override;
+
+    DocumentRoad &road() { return *road_; }
+    int editState() const { return road_->state(); }
+
+    // Opening: the 30 newest of the organisation, or the one number asked for.
+    void FormCreate();
+
+    // tool bar
+    QPushButton *b2 = nullptr;     // 新增 / 确定
+    QPushButton *b3 = nullptr;     // 修改 / 取消
+    QPushButton *b4 = nullptr;     // 删除
+    QPushButton *b5 = nullptr;     // 上一单
+    QPushButton *b6 = nullptr;     // 下一单
+    QToolButton *b7 = nullptr;     // 票据打印
+    QToolButton *b9 = nullptr;     // 更多功能
+    QLineEdit *e_search = nullptr;
+    QPushButton *b8 = nullptr;     // 查询
+    QCheckBox *c_design = nullptr; // 报表设计
+    QPushButton *b_exit = nullptr;
+    BillBadge *auditBadge = nullptr;
+    BillBadge *settleBadge = nullptr;
+    Grid *gv1 = nullptr;
+
+    void b2Click();
+    void b3Click();
+    void b4Click();
+    void b5Click();
+    void b6Click();
+    void b8Click();
+    void AuditBadgeClick();
+    virtual void SettleBadgeClick();
+
+    // PickTarget
+    QObject *pickOwner() override { return this; }
+    bool AcceptsPick(int code) const override;
+
+protected:
+    // What a kind builds: its header boxes (bound with the bind helpers) and line columns.
+    virtual void BuildHeader(QGridLayout *panel) = 0;
+    virtual QVector<GridColumn> LineColumns() = 0;
+    virtual QVector<GridSummary> LineFooter() { return {}; }
+    // A line changed while editing: recompute what the kind computes from it.
+    virtual void LineChanged(int row) { (void)row; }
+    // The footer sums changed while editing: recompute header totals.
+    virtual void TotalsChanged() {}
+    // The goods picker (double click on the lines while editing).
+    virtual void OpenGoodsPicker() {}
+    // The header shown changed: refresh what is not bound (names of partners, badges).
+    virtual void DocumentShown() {}
+    // Printing: the variables and data sets of one template.
+    virtual PrintRequest MakePrintRequest(const QString &templateName);
+    // The global that disables the tool bar while a voucher is entered (PaymentEditing / ReceiptEditing).
+    virtual bool VoucherEditing() const { return false; }
+
+    void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+    // header bindings: the box shows the header field and writes it back while editing
+    QLineEdit *bindText(QGridLayout *panel, int row, int col, const QString &caption, const QString &field,
+                        bool readOnly = false);
+    QLineEdit *bindMoney(QGridLayout *panel, int row, int col, const QString &caption, const QString &field,
+                         bool readOnly = true);
+    QComboBox *bindLookup(QGridLayout *panel, int row, int col, const QString &caption, const QString &field,
+                          DataSet *lookup, const QString &keyField, const QString &displayField);
+    QDateEdit *bindDate(QGridLayout *panel, int row, int col, const QString &caption, const QString &field);
+    QLabel *captionLabel(QGridLayout *panel, int row, int col, const QString &caption);
+    void RefreshHeader();
+    // A value written into the header by the form itself (totals, picks).
+    void SetHeader(const QString &field, const QVariant &v);
+
+    void addPrintEntry(const QString &caption, const QString &templateName);
+    QMenu *moreMenu();
+    void PrintDocument(const QString &templateName);
+    void applyState();
+
+    QVBoxLayout *mainLayout = nullptr;
+    QGridLayout *headerLayout = nullptr;
+
+private:
+    struct Binding {
+        QWidget *widget;
+        QString field;
+        enum Kind { Text, Money, Lookup, Date } kind;
+        DataSet *lookup;
+        QString keyField, displayField;
+    };
+    void buildToolBar();
+    void showDocument();
+    void writeBack(const Binding &b);
+    QVector<Binding> bindings_;
+    DocumentRoad *road_;
+    QMenu *printMenu_ = nullptr;
+    QMenu *moreMenu_ = nullptr;
+    bool refreshing_ = false;
+    bool recalculating_ = false;
+};
