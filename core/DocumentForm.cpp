@@ -71,7 +71,13 @@ DocumentForm::DocumentForm(DocumentRoad *road, QWidget *parent) : QWidget(parent
     });
 }
 
-DocumentForm::~DocumentForm() = default;
+DocumentForm::~DocumentForm()
+{
+    // the grids let go of the lines before the road and its data go
+    for (Grid *g : findChildren<Grid *>())
+        g->setDataSet(nullptr);
+    delete road_;
+}
 
 void DocumentForm::buildToolBar()
 {

@@ -40,6 +40,8 @@ public:
     bool Delete(const BillBadge *audit, const BillBadge *settle);
     // The close question while editing; true when the form may close.
     bool MayClose();
+    // Recomputes the header totals from the lines (the footer does this while editing).
+    void RecomputeTotals() { WriteTotals(); }
     // The search of the tool bar, by number or partner name.
     void Search(const class QAbstractButton *saveButton, class QLineEdit *edit);
 

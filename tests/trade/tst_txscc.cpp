@@ -1,0 +1,222 @@
+// The sales outbound form on the document road, against a real account set.
+#include "BillBadge.h"
+#include "Globals.h"
+#include "Sql.h"
+#include "TDM.h"
+#include "TMain.h"
+#include "TestEnv.h"
+#include "Txscc.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+class TstTxscc : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+    int count(const QString &sql, const QVariantList &p = {}) { return Sql::toInt(env->scalar(sql, p)); }
+    QString text(const QString &sql, const QVariantList &p = {}) { return env->scalar(sql, p).toString(); }
+
+    static ProductPick product(int id, const char *name, const char *price, const char *qty, const char *cost = "0")
+    {
+        ProductPick p;
+        p.productId = id;
+        p.name = QString::fromUtf8(name);
+        p.unit = QStringLiteral("个");
+        p.price = Money::fromString(QString::fromLatin1(price));
+        p.quantity = p.packs = Money::fromString(QString::fromLatin1(qty));
+        p.averageCost = Money::fromString(QString::fromLatin1(cost));
+        return p;
+    }
+    // A new document for 华强电子 with the given lines, saved.
+    QString saveDocument(Txscc &f, std::initializer_list<ProductPick> lines)
+    {
+        f.b2Click();
+        if (f.road().state() != DocumentRoad::New)
+            return QString();
+        f.PickContact(3, {5, QStringLiteral("华强电子"), QStringLiteral("李经理"), QStringLiteral("深圳"), QStringLiteral("0755"), QStringLiteral("V1")});
+        for (const ProductPick &p : lines)
+            f.PickProduct(4, p);
+        const QString no = f.road().billNo();
+        f.b2Click();
+        return f.road().state() == DocumentRoad::Browse ? no : QString();
+    }
+    Money stock(int product, int warehouse)
+    {
+        return Money::fromVariant(env->scalar(QStringLiteral("select coalesce(sum(数量),0) from 仓库库存 where 商品编号=? and 仓库=?"), {product, warehouse}));
+    }
+    void checkLedger()
+    {
+        // stock per warehouse equals its movements
+        QCOMPARE(count(QStringLiteral("select count(*) from 仓库库存 k where k.数量 <> (select coalesce(sum(l.进数量-l.出数量),0) from 商品流通 l "
+                                      "where l.商品编号=k.商品编号 and l.进出仓=k.仓库)")), 0);
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>();
+        env->exec(QStringLiteral("insert into 商品资料(商品编号,品名,类别,单位,销售价) values (1,'鼠标','配件','个',50),(2,'键盘','配件','个',80),(3,'显示器','整机','台',900)"));
+        env->exec(QStringLiteral("insert into 联系资料(编号,名称,联系人,类别,VIP号) values (5,'华强电子','李经理','往来客商','V1')"));
+        env->exec(QStringLiteral("insert into 雇员资料(编号,名字) values (1,'张三')"));
+        env->exec(QStringLiteral("insert into 企业仓库(编号,仓库,shopid) values (2,'分仓',1)"));
+        G.DefaultEmpId = 1;
+        G.DefaultWareId = 1;
+        G.ShopName = QStringLiteral("企业总部");
+    }
+    void cleanup()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        env.reset();
+    }
+
+    void newDocumentOfThreeLinesMovesStockAndRegisters()
+    {
+        Txscc f;
+        const QString no = saveDocument(f, {product(1, "鼠标", "50", "2", "30"), product(2, "键盘", "80", "1", "60"),
+                                            product(3, "显示器", "900", "1.5", "700")});
+        QVERIFY(!no.isEmpty());
+        QCOMPARE(env->messages().last(), QStringLiteral("保存销售出仓（%1）单据成功~!").arg(no));
+        QCOMPARE(text(QStringLiteral("select 销售总额||'/'||实收金额||'/'||销售成本||'/'||客户编号||'/'||销售员 from 销售主表")),
+                 QStringLiteral("1530.0000/1530.0000/1170.0000/5/1"));
+        QCOMPARE(count(QStringLiteral("select count(*) from 销售明细 where 单号=?"), {no}), 3);
+        QCOMPARE(stock(1, 1), Money::fromInt(-2));
+        QCOMPARE(stock(3, 1), -Money::fromString(QStringLiteral("1.5")));
+        QCOMPARE(count(QStringLiteral("select count(*) from 商品流通 where 单号=?"), {no}), 3);
+        QCOMPARE(count(QStringLiteral("select 审核 from 业务审核 where 单号=?"), {no}), 0);
+        QCOMPARE(count(QStringLiteral("select count(*) from 借贷结算 where 单号=? and 结算=0"), {no}), 1);
+        QCOMPARE(f.auditBadge->image(), int(BillBadge::Unaudited));
+        QCOMPARE(f.settleBadge->image(), int(BillBadge::Unsettled));
+        QCOMPARE(text(QStringLiteral("select 操作流程 from 操作流程")), QStringLiteral("新增销售出仓单（%1）").arg(no));
+        QCOMPARE(f.road().lines.recordCount(), 3);   // the stored lines again
+        QCOMPARE(f.e_customer->text(), QStringLiteral("华强电子"));
+        checkLedger();
+    }
+
+    void arithmeticOfLinesAndHeader()
+    {
+        Txscc f;
+        f.b2Click();
+        f.PickContact(3, {5, QStringLiteral("华强电子"), {}, {}, {}, {}});
+        f.road().header.setValue(QStringLiteral("默认折扣"), QStringLiteral("90"));
+        f.PickProduct(4, product(1, "鼠标", "50", "2", "40"));
+        DataSet &l = f.road().lines;
+        QCOMPARE(l.money(QStringLiteral("折扣金额")).toString(), QStringLiteral("10.0000"));
+        QCOMPARE(l.money(QStringLiteral("实收金额")).toString(), QStringLiteral("90.0000"));
+        QCOMPARE(f.road().header.money(QStringLiteral("实收金额")).toString(), QStringLiteral("90.0000"));
+        QCOMPARE(f.gv1->model()->money(0, QStringLiteral("销售利润")).toString(), QStringLiteral("10.0000"));
+        f.b3Click();   // cancel
+
+        // the till collects whole units: 3 × 3.35 → 10.00, with 5% invoice tax 0.50 and 11.00
+        G.PosQz = -1;
+        f.b2Click();
+        f.PickContact(3, {5, QStringLiteral("华强电子"), {}, {}, {}, {}});
+        f.PickProduct(4, product(2, "键盘", "3.35", "3"));
+        QCOMPARE(l.money(QStringLiteral("实收金额")).toString(), QStringLiteral("10.0000"));
+        f.road().header.setValue(QStringLiteral("开票税率"), QStringLiteral("5"));
+        f.road().RecomputeTotals();
+        QCOMPARE(f.road().header.money(QStringLiteral("税款金额")).toString(), QStringLiteral("0.5000"));
+        QCOMPARE(f.road().header.money(QStringLiteral("实收金额")).toString(), QStringLiteral("11.0000"));
+        // no lines: the tax is 0
+        l.first();
+        l.remove();
+        f.road().RecomputeTotals();
+        QCOMPARE(f.road().header.money(QStringLiteral("税款金额")), Money());
+        QVERIFY(!f.road().Save());   // and 实收金额 0 is refused
+        QCOMPARE(env->messages().last(), QStringLiteral("销售业务实收金额不能少于 0 ,请检查业务单据是否正确录入~!"));
+        QCOMPARE(f.road().state(), int(DocumentRoad::New));
+    }
+
+    void changeMovesTheStockToTheNewWarehouse()
+    {
+        Txscc f;
+        const QString no = saveDocument(f, {product(1, "鼠标", "50", "2")});
+        f.b3Click();
+        QCOMPARE(f.road().state(), int(DocumentRoad::Modify));
+        f.road().header.setValue(QStringLiteral("销售仓库"), 2);
+        f.b2Click();
+        QCOMPARE(f.road().state(), int(DocumentRoad::Browse));
+        QCOMPARE(stock(1, 1), Money());
+        QCOMPARE(stock(1, 2), Money::fromInt(-2));
+        QCOMPARE(text(QStringLiteral("select 操作流程 from 操作流程 order by autoid desc limit 1")), QStringLiteral("修改销售出仓单（%1）").arg(no));
+        checkLedger();
+    }
+
+    void failedSaveLeavesEverythingAndKeepsTheLines()
+    {
+        env->exec(QStringLiteral("create function refuse_line() returns trigger language plpgsql as $$ begin "
+                                 "if new.商品编号 = 3 then raise exception 'refused'; end if; return new; end $$"));
+        env->exec(QStringLiteral("create trigger refuse_line before insert on 销售明细 for each row execute function refuse_line()"));
+        Txscc f;
+        f.b2Click();
+        f.PickContact(3, {5, QStringLiteral("华强电子"), {}, {}, {}, {}});
+        f.PickProduct(4, product(1, "鼠标", "50", "2"));
+        f.PickProduct(4, product(3, "显示器", "900", "1"));
+        f.b2Click();
+        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
+        QCOMPARE(f.road().state(), int(DocumentRoad::New));
+        QCOMPARE(count(QStringLiteral("select count(*) from 销售主表")), 0);
+        QCOMPARE(count(QStringLiteral("select count(*) from 销售明细")), 0);
+        QCOMPARE(count(QStringLiteral("select count(*) from 操作流程")), 0);
+        QCOMPARE(count(QStringLiteral("select count(*) from 仓库库存 where 数量<>0")), 0);
+        QCOMPARE(Sql::toInt(env->scalarLocal(QStringLiteral("select count(*) from 销售明细"))), 2);
+    }
+
+    void openedByNumberShowsOnlyThatDocument()
+    {
+        QString first;
+        {
+            Txscc f;
+            first = saveDocument(f, {product(1, "鼠标", "50", "1")});
+            saveDocument(f, {product(2, "键盘", "80", "1")});
+        }
+        env->exec(QStringLiteral("update 销售主表 set shopid=2 where 单号=?"), {first});   // another organisation
+        G.ShopWhereFilter = QStringLiteral(" where  shopid=1 ");
+        G.OpenBillNo = first;
+        G.OpenBillPending = 1;
+        Txscc f;
+        QCOMPARE(f.road().header.recordCount(), 1);
+        QCOMPARE(f.road().billNo(), first);
+        QCOMPARE(G.OpenBillPending, 0);
+    }
+
+    void cancelledNewDocumentReturnsToThePrevious()
+    {
+        Txscc f;
+        const QString no = saveDocument(f, {product(1, "鼠标", "50", "1"), product(2, "键盘", "80", "1")});
+        f.b2Click();
+        f.PickProduct(4, product(3, "显示器", "900", "1"));
+        f.b3Click();
+        QCOMPARE(f.road().billNo(), no);
+        QCOMPARE(f.road().lines.recordCount(), 2);
+        QCOMPARE(f.b2->text(), QStringLiteral("新增"));
+    }
+
+    void deleteRestoresTheStock()
+    {
+        Txscc f;
+        const QString no = saveDocument(f, {product(1, "鼠标", "50", "4")});
+        QCOMPARE(stock(1, 1), Money::fromInt(-4));
+        f.b4Click();
+        QCOMPARE(env->messages().last(), QStringLiteral("销售出仓单（%1）已删除~!").arg(no));
+        QCOMPARE(stock(1, 1), Money());
+        QCOMPARE(count(QStringLiteral("select count(*) from 业务审核 where 单号=?"), {no}), 0);
+        checkLedger();
+    }
+
+    void lookOfTheForm()
+    {
+        Txscc f;
+        saveDocument(f, {product(1, "鼠标", "50", "2", "30"), product(3, "显示器", "900", "1", "950")});
+        f.resize(1100, 640);
+        f.show();
+        QTest::qWait(50);
+        const QByteArray dir = qgetenv("KORVANE_SHOTS");
+        if (!dir.isEmpty())
+            f.grab().save(QString::fromUtf8(dir) + QStringLiteral("/txscc.png"));
+        QVERIFY(f.isVisible());
+    }
+};
+
+QTEST_MAIN(TstTxscc)
+#include "tst_txscc.moc"
