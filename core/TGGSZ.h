@@ -21,6 +21,12 @@ public:
     void FormShow();
     static QString PageCaption(int selectCode);
 
+    // Opens a document in its own form by its number (17 or 12 characters,
+    // the first two naming the kind); needs no open settings window.
+    static void OpenBillByNumber(const QString &number);
+    // The form class of a number's kind; empty for numbers of no kind.
+    static QString BillClassForNumber(const QString &number);
+
     // page 4: the print template store
     TemplateStore store;
     QLineEdit *e1 = nullptr;       // search text
