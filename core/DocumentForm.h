@@ -59,6 +59,8 @@ public:
     void b6Click();
     void b8Click();
     void AuditBadgeClick();
+    // Prints the shown document with a template (right and design box as the form has them).
+    void PrintDocument(const QString &templateName);
     virtual void SettleBadgeClick();
 
     // PickTarget
@@ -101,7 +103,6 @@ protected:
 
     void addPrintEntry(const QString &caption, const QString &templateName);
     QMenu *moreMenu();
-    void PrintDocument(const QString &templateName);
     void applyState();
 
     QVBoxLayout *mainLayout = nullptr;

@@ -8,6 +8,7 @@
 #include "TMain.h"
 #include "Tlogin.h"
 #include <QComboBox>
+#include <QEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -159,6 +160,20 @@ Txscc::Txscc(QWidget *parent) : DocumentForm(new TxsccRoad, parent)
 
     FormCreate();
     gv1->alertWhenNegative(L("销售利润"));
+    // a line's name goes into the main window's quick search
+    connect(gv1->view(), &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
+        const int row = gv1->model()->dataRow(i);
+        if (Main && Main->be1 && row >= 0)
+            Main->be1->setText(road().lines.valueAt(row, L("品名")).toString());
+    });
+    e_customer->installEventFilter(this);
+}
+
+bool Txscc::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == e_customer && event->type() == QEvent::MouseButtonPress && Main && Main->be1)
+        Main->be1->setText(e_customer->text());
+    return DocumentForm::eventFilter(watched, event);
 }
 
 void Txscc::BuildHeader(QGridLayout *p)

@@ -53,6 +53,7 @@ public:
     bool PickProduct(int code, const ProductPick &p) override;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void BuildHeader(QGridLayout *panel) override;
     QVector<GridColumn> LineColumns() override;
     QVector<GridSummary> LineFooter() override;

@@ -1,11 +1,13 @@
 // The sales outbound form on the document road, against a real account set.
 #include "BillBadge.h"
 #include "Globals.h"
+#include "ReportEngine.h"
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
 #include "TestEnv.h"
 #include "Txscc.h"
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -202,6 +204,33 @@ private slots:
         QCOMPARE(stock(1, 1), Money());
         QCOMPARE(count(QStringLiteral("select count(*) from 业务审核 where 单号=?"), {no}), 0);
         checkLedger();
+    }
+
+    void printCarriesTheDocument()
+    {
+        RecordingReportUi ui;
+        Txscc f;
+        const QString no = saveDocument(f, {product(1, "鼠标", "50", "2")});
+        f.PrintDocument(QStringLiteral("销售票据-1.apt"));
+        QCOMPARE(ui.opened, QStringList{QStringLiteral("preview:销售票据-1.apt")});
+        const ReportEngine &e = ReportEngine::instance();
+        QCOMPARE(e.variable(QStringLiteral("单据标题")), QStringLiteral("企业总部商品销售单"));
+        QCOMPARE(e.variable(QStringLiteral("销售单号")), no);
+        QCOMPARE(e.variable(QStringLiteral("客户名称")), QStringLiteral("华强电子"));
+        QCOMPARE(e.variable(QStringLiteral("销售人员")), QStringLiteral("张三"));
+        QCOMPARE(e.variable(QStringLiteral("销售仓库")), QStringLiteral("总仓"));
+        QCOMPARE(e.variable(QStringLiteral("实收金额")), QStringLiteral("￥100.00"));
+        QCOMPARE(e.variable(QStringLiteral("默认折扣")), QStringLiteral("100%"));
+        QCOMPARE(e.dataSets().size(), 2);
+
+        // the design box needs right 42; without it the box unticks itself
+        env->exec(QStringLiteral("insert into userfiles(userid,name,nameid,password) overriding system value values(1001,'张三','zs','')"));
+        env->exec(QStringLiteral("insert into gyqxmx(gyno,qxno) values(1001,22)"));
+        G.OperatorId = 1001;
+        f.c_design->setChecked(true);
+        QVERIFY(!f.c_design->isChecked());
+        f.PrintDocument(QStringLiteral("销售票据-2.apt"));
+        QCOMPARE(ui.opened.last(), QStringLiteral("preview:销售票据-2.apt"));
     }
 
     void lookOfTheForm()
