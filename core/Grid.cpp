@@ -211,6 +211,9 @@ QString GridModel::formatValue(const GridColumn &c, const QVariant &v) const
         return {};
     switch (c.kind) {
     case GridColumn::Text:
+        // codes kept as "0" mean none
+        if (c.blankZero && v.toString().trimmed() == QLatin1String("0"))
+            return {};
         return v.toString();
     case GridColumn::Int:
     case GridColumn::Money:

@@ -30,7 +30,7 @@ struct GridColumn {
     QString format;
     bool readOnly = false;
     bool visible = true;
-    bool blankZero = false;    // a zero shows as an empty cell
+    bool blankZero = false;    // a zero (a text column: "0") shows as an empty cell
     // A calculated column: its value per data set row (visible index).
     std::function<QVariant(const DataSet &, int row)> calc;
 

@@ -44,6 +44,12 @@ public:
     // Open order lines chosen for import: the dialog hands the chosen order's lines.
     virtual void PickOrderLines(int code, const QString &orderNo, DataSet &lines) { (void)code; (void)orderNo; (void)lines; }
 
+    // What the lists of some codes depend on: the partner whose open orders
+    // are listed (51, 61), and the category the product list is limited to
+    // (40: the quotation line's).
+    virtual int OrderPartner(int code) const { (void)code; return 0; }
+    virtual QString ListCategory(int code) const { (void)code; return {}; }
+
     // The common line append of a picked product: one posted line carrying
     // 商品编号, 品名, 类别, 料号, 条形码, 规格, 件数, 件数量, 件单位, 数量, 单位, 价格 and 单号.
     // Fields the line set does not have are skipped. Returns with the line still

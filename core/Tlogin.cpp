@@ -536,8 +536,12 @@ void Tlogin::ShowSelectDialog(int code, PickTarget *target)
         TMain::ShowInfo(TMain::NotInstalledText());
         return;
     }
-    // modeless; the dialog brings forward the page of SelectCode when shown
+    // modeless; the dialog sets itself up for the code when shown, and is told
+    // when another caller takes over while it is open
+    const bool wasOpen = w->isVisible();
     w->show();
     w->raise();
     w->activateWindow();
+    if (wasOpen)
+        QMetaObject::invokeMethod(w, "CallerChanged");
 }

@@ -1,4 +1,5 @@
 // Program entry of Korvane.
+#include "ArchiveForms.h"
 #include "CoreForms.h"
 #include "FormRegistry.h"
 #include "Globals.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
 
     // every library's forms
     registerCoreForms();
+    registerArchiveForms();
     registerTradeForms();
 
     // 3. the objects that live for the whole run, in this order

@@ -1,0 +1,228 @@
+#include "PickQueries.h"
+#include "DataSet.h"
+#include "Globals.h"
+#include "Sql.h"
+#include "TDM.h"
+#include <algorithm>
+
+namespace PickQueries {
+
+namespace {
+
+const char *const ContactColumns = "shopid,欠款,编号,名称,联系人,类别,VIP号,电话,地址";
+
+// Columns with a character index (see the account set's search indexes).
+bool hasCharIndex(const QString &column)
+{
+    return column == QLatin1String("品名") || column == QLatin1String("助记码");
+}
+
+QString contactSelect()
+{
+    return QStringLiteral("select ") + QString::fromUtf8(ContactColumns) + QStringLiteral(" from 联系资料 where stop=0");
+}
+
+QString productSelect()
+{
+    return QStringLiteral("select ") + ProductColumns() + QStringLiteral(" from 商品资料 where 停用=0");
+}
+
+QString shopFilter(bool filtered, QVariantList &params)
+{
+    if (!filtered)
+        return {};
+    params << G.ShopIdText.toInt();
+    return QStringLiteral(" and shopid=?");
+}
+
+} // namespace
+
+QString ProductColumns()
+{
+    return QStringLiteral("商品编号,销售价,贵宾价,其它价,进价,平均价,打折,类别,料号,品名,库存,单位,规格,产地,保修期,条形码,保质期");
+}
+
+QString TextMatch(const QStringList &columns, const QString &text, QVariantList &params)
+{
+    if (text.isEmpty())
+        return QStringLiteral("true");
+    QStringList likes;
+    for (const QString &c : columns) {
+        likes << Sql::ident(c) + QStringLiteral(" ilike ?");
+        params << Sql::likeContains(text);
+    }
+    QString sql = QLatin1Char('(') + likes.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    // Trigrams need three characters; a shorter text is narrowed by the
+    // characters it holds, which every matching row holds too.
+    const bool allIndexed = std::all_of(columns.begin(), columns.end(), hasCharIndex);
+    if (text.size() < 3 && allIndexed) {
+        QStringList chars;
+        for (const QString &c : columns) {
+            chars << QStringLiteral("string_to_array(lower(") + c + QStringLiteral("), null) @> string_to_array(lower(?::text), null)");
+            params << text;
+        }
+        sql += QStringLiteral(" and (") + chars.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    }
+    return sql;
+}
+
+QString GoodsShop(QVariantList &params)
+{
+    return shopFilter(!G.GoodsShopFilter.trimmed().isEmpty(), params);
+}
+
+QString ContactShop(QVariantList &params)
+{
+    return shopFilter(!G.ContactShopFilter.trimmed().isEmpty(), params);
+}
+
+Statement ContactCategories()
+{
+    return {QStringLiteral("select distinct 类别 from 联系资料 order by 类别"), {}};
+}
+
+Statement ContactsNewest(const QString &category)
+{
+    Statement s;
+    s.params << category;
+    s.sql = contactSelect() + QStringLiteral(" and 类别=?") + ContactShop(s.params) + QStringLiteral(" order by 编号 desc limit 50");
+    return s;
+}
+
+Statement ContactsOfCategory(const QString &category)
+{
+    Statement s;
+    s.params << category;
+    s.sql = contactSelect() + QStringLiteral(" and 类别=?") + ContactShop(s.params) + QStringLiteral(" order by 编号 desc limit 500");
+    return s;
+}
+
+Statement ContactsSearch(ContactMode mode, const QString &text, const QString &category)
+{
+    Statement s;
+    QString cond;
+    switch (mode) {
+    case ContactMode::NameOrContact:
+        cond = TextMatch({QStringLiteral("名称"), QStringLiteral("联系人"), QStringLiteral("助记码")}, text, s.params);
+        break;
+    case ContactMode::PhoneOrVip:
+        // the VIP number is matched whole
+        cond = QStringLiteral("(电话 ilike ? or lower(VIP号)=lower(?::text))");
+        s.params << Sql::likeContains(text) << text.trimmed();
+        break;
+    case ContactMode::AreaOrAddress:
+        cond = TextMatch({QStringLiteral("地区"), QStringLiteral("地址")}, text, s.params);
+        break;
+    }
+    s.sql = contactSelect() + QStringLiteral(" and ") + cond;
+    if (!category.isEmpty()) {
+        s.sql += QStringLiteral(" and 类别=?");
+        s.params << category;
+    }
+    s.sql += ContactShop(s.params) + QStringLiteral(" order by 类别,名称");
+    return s;
+}
+
+Statement ProductCategories()
+{
+    return {QStringLiteral("select distinct 类别 from 商品资料 order by 类别"), {}};
+}
+
+Statement ProductsNewest()
+{
+    Statement s;
+    s.sql = productSelect() + GoodsShop(s.params) + QStringLiteral(" order by 商品编号 desc,类别,品名 limit 30");
+    return s;
+}
+
+Statement ProductsLikeCategory(const QString &category)
+{
+    Statement s;
+    s.sql = productSelect() + QStringLiteral(" and 类别 ilike ? order by 商品编号 desc,类别,品名 limit 30");
+    s.params << Sql::likeContains(category);
+    return s;
+}
+
+Statement ProductsOfCategory(const QString &category)
+{
+    Statement s;
+    s.params << category;
+    s.sql = productSelect() + QStringLiteral(" and 类别=?") + GoodsShop(s.params)
+            + QStringLiteral(" order by 商品编号 desc,类别,品名 limit 500");
+    return s;
+}
+
+Statement ProductsSearch(ProductMode mode, const QString &text, const QString &category)
+{
+    Statement s;
+    s.sql = productSelect();
+    if (!category.isEmpty()) {
+        s.sql += QStringLiteral(" and 类别=?");
+        s.params << category;
+    }
+    if (mode == ProductMode::NameOrMnemonic) {
+        s.sql += QStringLiteral(" and ") + TextMatch({QStringLiteral("品名"), QStringLiteral("助记码")}, text, s.params);
+    } else {
+        // a scanned code is matched whole
+        s.sql += QStringLiteral(" and lower(条形码)=lower(?::text)");
+        s.params << text.trimmed();
+    }
+    s.sql += GoodsShop(s.params) + QStringLiteral(" order by 类别,品名 limit 500");
+    return s;
+}
+
+Statement OpenOrders(int code, int partner)
+{
+    if (code == 51)
+        return {QStringLiteral("select 单号,收货日期 as 交货日期,金额 as 订单金额 from 采订主表 "
+                               "where 供应商=? and 完成=0 and 终止=0 order by 收货日期,单号"),
+                {partner}};
+    return {QStringLiteral("select 单号,交货日期,订单金额 from 销订主表 "
+                           "where 客户编号=? and 完成=0 and 终止=0 order by 交货日期,单号"),
+            {partner}};
+}
+
+Statement OrderLines(int code, const QString &orderNo)
+{
+    return {code == 51 ? QStringLiteral("select * from 采订明细VIEW where 单号=? order by autoid")
+                       : QStringLiteral("select * from 销订明细VIEW where 单号=? order by autoid"),
+            {orderNo}};
+}
+
+Statement BrowserNewest()
+{
+    return {QStringLiteral("select * from 商品资料 order by 商品编号 desc limit 50"), {}};
+}
+
+Statement BrowserSearch(BrowserMode mode, const QString &text, const QString &category)
+{
+    Statement s;
+    s.sql = QStringLiteral("select * from 商品资料 where ");
+    if (mode == BrowserMode::NameOrMnemonic) {
+        s.sql += TextMatch({QStringLiteral("品名"), QStringLiteral("助记码")}, text, s.params);
+    } else {
+        s.sql += QStringLiteral("(lower(条形码)=lower(?::text) or 料号 ilike ?)");
+        s.params << text.trimmed() << Sql::likeContains(text);
+    }
+    if (!category.isEmpty()) {
+        s.sql += QStringLiteral(" and 类别 ilike ?");
+        s.params << Sql::likeContains(category);
+    }
+    s.sql += GoodsShop(s.params) + QStringLiteral(" order by 类别,品名");
+    return s;
+}
+
+Statement BrowserCategory(const QString &category)
+{
+    Statement s;
+    s.params << category;
+    s.sql = QStringLiteral("select * from 商品资料 where 类别=?") + GoodsShop(s.params) + QStringLiteral(" order by 品名");
+    return s;
+}
+
+void Open(DataSet &ds, const Statement &s)
+{
+    DM->OpenSql(ds, s.sql, s.params);
+}
+
+} // namespace PickQueries
