@@ -14,7 +14,7 @@ const char *const ContactColumns = "shopid,欠款,编号,名称,联系人,类别
 // Columns with a character index (see the account set's search indexes).
 bool hasCharIndex(const QString &column)
 {
-    return column == QLatin1String("品名") || column == QLatin1String("助记码");
+    return column == QStringLiteral("品名") || column == QStringLiteral("助记码");
 }
 
 QString contactSelect()

@@ -544,7 +544,7 @@ QString TGGXZ::chosenCategory(const QListWidget *list) const
 
 bool TGGXZ::searchesAsTyping() const
 {
-    return G.RunMode != QLatin1String("互联网");
+    return G.RunMode != QStringLiteral("互联网");
 }
 
 void TGGXZ::setUpContacts(int code)
