@@ -167,7 +167,11 @@ Statement ProductsSearch(ProductMode mode, const QString &text, const QString &c
         s.sql += QStringLiteral(" and lower(条形码)=lower(?::text)");
         s.params << text.trimmed();
     }
-    s.sql += GoodsShop(s.params) + QStringLiteral(" order by 类别,品名 limit 500");
+    // Names follow their category, so walking the category index until 500
+    // rows match reads most of the table for a word of a late category; from
+    // two characters on the matches are few enough to be sorted instead.
+    const bool sortMatches = mode == ProductMode::NameOrMnemonic && text.size() >= 2;
+    s.sql += GoodsShop(s.params) + (sortMatches ? QStringLiteral(" order by 类别||'',品名 limit 500") : QStringLiteral(" order by 类别,品名 limit 500"));
     return s;
 }
 

@@ -146,7 +146,6 @@ QWidget *TGGXZ::buildContactsPage()
     auto *page = new QWidget(this);
     lbContactCategories = new QListWidget(page);
     lbContactCategories->setObjectName(QStringLiteral("lbContactCategories"));
-    lbContactCategories->setMaximumWidth(150);
     gvContacts = new Grid(page);
     gvContacts->setObjectName(QStringLiteral("gvContacts"));
     gvContacts->setDataSet(&qContacts);
@@ -183,7 +182,9 @@ QWidget *TGGXZ::buildContactsPage()
     auto *split = new QSplitter(page);
     split->addWidget(lbContactCategories);
     split->addWidget(gvContacts);
+    split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
+    split->setSizes({150, 780});
     auto *l = new QVBoxLayout(page);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(split, 1);
@@ -205,7 +206,6 @@ QWidget *TGGXZ::buildProductsPage()
     auto *page = new QWidget(this);
     lbGoodsCategories = new QListWidget(page);
     lbGoodsCategories->setObjectName(QStringLiteral("lbGoodsCategories"));
-    lbGoodsCategories->setMaximumWidth(150);
     gvGoods = new Grid(page);
     gvGoods->setObjectName(QStringLiteral("gvGoods"));
     gvGoods->setDataSet(&qGoods);
@@ -255,7 +255,9 @@ QWidget *TGGXZ::buildProductsPage()
     auto *split = new QSplitter(page);
     split->addWidget(lbGoodsCategories);
     split->addWidget(gvGoods);
+    split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
+    split->setSizes({150, 780});
     auto *l = new QVBoxLayout(page);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(split, 1);

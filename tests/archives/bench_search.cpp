@@ -95,6 +95,8 @@ Result timeWorkload(bool dialog, int rounds)
             const double t = clock.nsecsElapsed() / 1e6;
             if (r > 0)   // the first round warms the caches
                 ms.append(t);
+            if (r == rounds && qEnvironmentVariableIsSet("BENCH_VERBOSE"))
+                std::printf("  %-14s %4d rows %8.2f ms\n", qPrintable(s.text), q.recordCount(), t);
         }
     }
     std::sort(ms.begin(), ms.end());
