@@ -31,6 +31,7 @@ public:
     ~DocumentForm() override;
 
     DocumentRoad &road() { return *road_; }
+    const DocumentRoad &road() const { return *road_; }
     int editState() const { return road_->state(); }
 
     // Opening: the 30 newest of the organisation, or the one number asked for.

@@ -2,6 +2,7 @@
 #include "BillBadge.h"
 #include "FloatFormat.h"
 #include "Globals.h"
+#include "PickLines.h"
 #include "SalesMath.h"
 #include "Sql.h"
 #include "TDM.h"
@@ -406,18 +407,33 @@ void Txscc::PickContact(int code, const ContactPick &c)
 
 bool Txscc::PickProduct(int code, const ProductPick &p)
 {
-    if (code != 4)
+    PickLines::LineContext ctx;
+    ctx.discount = road().header.money(L("默认折扣"));
+    if (PickLines::WriteProductLine(code, road().lines, road().billNo(), p, ctx) != PickLines::Outcome::Written)
         return true;
-    DataSet &lines = road().lines;
-    PickTarget::AppendDetailRow(lines, road().billNo(), p, false);
-    lines.setValue(L("质保期"), p.warrantyText);
-    lines.setValue(L("质保天"), p.warrantyDays);
-    lines.setValue(L("折扣"), road().header.money(L("默认折扣")).toVariant());
-    lines.setValue(L("进价"), p.averageCost.toVariant());
-    lines.setValue(L("订单号"), QString());
     xs()->RecalculateCurrentLine();
     TotalsChanged();
     return true;
+}
+
+int Txscc::OrderPartner(int code) const
+{
+    (void)code;
+    return road().header.integer(L("客户编号"));
+}
+
+void Txscc::PickOrderLines(int code, const QString &orderNo, DataSet &orderLines)
+{
+    DataSet &lines = road().lines;
+    const int before = lines.recordCount();
+    if (PickLines::ImportOrderLines(code, orderLines, lines, road().billNo()) <= 0)
+        return;
+    SetHeader(L("订单号"), orderNo);
+    for (int r = before; r < lines.recordCount(); ++r) {
+        lines.setRecNo(r);
+        xs()->RecalculateCurrentLine();
+    }
+    TotalsChanged();
 }
 
 void Txscc::ShowProfitView()

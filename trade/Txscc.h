@@ -51,6 +51,8 @@ public:
     // picks
     void PickContact(int code, const ContactPick &c) override;
     bool PickProduct(int code, const ProductPick &p) override;
+    int OrderPartner(int code) const override;
+    void PickOrderLines(int code, const QString &orderNo, DataSet &orderLines) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

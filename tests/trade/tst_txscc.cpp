@@ -206,6 +206,29 @@ private slots:
         checkLedger();
     }
 
+    void importedOrderIsCompletedByTheSave()
+    {
+        env->exec(QStringLiteral("insert into 销订主表(单号,客户编号,shopid) values('XD01-202612011001',5,1)"));
+        env->exec(QStringLiteral("insert into 销订明细(单号,商品编号,数量,价格) values ('XD01-202612011001',1,5,50),('XD01-202612011001',2,3,80)"));
+        Txscc f;
+        f.b2Click();
+        f.PickContact(3, {5, QStringLiteral("华强电子"), {}, {}, {}, {}});
+        QCOMPARE(f.OrderPartner(61), 5);
+        DataSet order;
+        DM->OpenSql(order, QStringLiteral("select * from 销订明细VIEW where 单号=? order by autoid"), {QStringLiteral("XD01-202612011001")});
+        f.PickOrderLines(61, QStringLiteral("XD01-202612011001"), order);
+        QCOMPARE(f.road().lines.recordCount(), 2);
+        QCOMPARE(f.road().header.text(QStringLiteral("订单号")), QStringLiteral("XD01-202612011001"));
+        QCOMPARE(f.road().header.money(QStringLiteral("实收金额")).toString(), QStringLiteral("490.0000"));
+        f.b2Click();
+        QCOMPARE(f.road().state(), int(DocumentRoad::Browse));
+        QCOMPARE(count(QStringLiteral("select 完成 from 销订主表")), -1);
+        QCOMPARE(count(QStringLiteral("select count(*) from 销订明细 where 完成=0")), 0);
+        // deleting the delivery opens the order again
+        f.b4Click();
+        QCOMPARE(count(QStringLiteral("select 完成 from 销订主表")), 0);
+    }
+
     void printCarriesTheDocument()
     {
         RecordingReportUi ui;
