@@ -524,7 +524,7 @@ QWidget *TGG::buildRightsPage()
     auto *lay = new QVBoxLayout(page);
     lay->addWidget(L1);
     lay->addLayout(row, 1);
-    lay->addWidget(new QLabel(QStringLiteral("双击左边权限增加，双击右边已有权限删除；批量增加不含高级权限（系统默认设置、批量审核、查看所有机构数据、系统备份、导入数据、数据导出），需单项分配。"), page));
+    lay->addWidget(new QLabel(QStringLiteral("双击左边权限增加，双击右边已有权限删除；批量增加不含高级权限（系统默认设置、业务审核、查看所有机构数据、系统备份、导入数据、数据导出），需单项分配。"), page));
 
     auto run = [this](bool (OperatorAdmin::RightsPage::*action)()) {
         try {

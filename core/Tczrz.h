@@ -30,6 +30,7 @@ class Tczrz : public QWidget {
     Q_OBJECT
 public:
     explicit Tczrz(QWidget *parent = nullptr);
+    QSize sizeHint() const override { return {980, 560}; }
 
     void FormCreate();
     void OperatorClick();    // cxGridDBTableView3CellClick
