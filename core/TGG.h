@@ -142,6 +142,7 @@ private:
     QWidget *buildRightsPage();
     QWidget *buildStylePage();
     QWidget *buildShopsPage();
+    void showPage(int index);
     void showOperatorRow();
     void setListEditing(bool on);
     void showShopRow();

@@ -83,6 +83,17 @@ TGG::TGG(QWidget *parent) : QDialog(parent)
 
 TGG::~TGG() = default;
 
+void TGG::showPage(int index)
+{
+    // the window takes the size of the page shown, not of the largest page
+    for (int i = 0; i < pages->count(); ++i)
+        pages->widget(i)->setSizePolicy(i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                         i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    pages->setCurrentIndex(index);
+    pages->updateGeometry();
+    layout()->activate();
+}
+
 QString TGG::PageCaption(int selectCode)
 {
     switch (selectCode) {
@@ -114,7 +125,7 @@ void TGG::FormShow()
     try {
         switch (code) {
         case 1:
-            pages->setCurrentIndex(NewPage);
+            showPage(NewPage);
             cb1->clear();
             cb1->addItems(OperatorAdmin::ShopNames());
             cb1->setCurrentIndex(cb1->count() > 0 ? 0 : -1);
@@ -122,14 +133,14 @@ void TGG::FormShow()
             e1->setFocus();
             break;
         case 2:
-            pages->setCurrentIndex(PasswordPage);
+            showPage(PasswordPage);
             L3->setText(G.ShopName);
             L4->setText(G.OperatorName);
             resize(460, 320);
             e5->setFocus();
             break;
         case 4: {
-            pages->setCurrentIndex(ListPage);
+            showPage(ListPage);
             const QStringList shops = OperatorAdmin::ShopNames();
             cb2->blockSignals(true);
             cb2->clear();
@@ -152,7 +163,7 @@ void TGG::FormShow()
             break;
         }
         case 5:
-            pages->setCurrentIndex(StylePage);
+            showPage(StylePage);
             OrganisationAdmin::Open();
             r1->setChecked(G.LoginByCode != 0);
             r2->setChecked(G.LoginByCode == 0);
@@ -559,7 +570,7 @@ void TGG::b10Click()
         return;
     }
     L1->setText(QStringLiteral("获得权限操作员: ") + name);
-    pages->setCurrentIndex(RightsPageIndex);
+    showPage(RightsPageIndex);
     setWindowState(windowState() | Qt::WindowMaximized);
     resize(1000, 620);
 }
@@ -577,7 +588,7 @@ void TGG::GroupClick()
 
 void TGG::b18Click()
 {
-    pages->setCurrentIndex(ListPage);
+    showPage(ListPage);
     setWindowState(windowState() & ~Qt::WindowMaximized);
     resize(720, 520);
 }
@@ -702,7 +713,7 @@ void TGG::b19Click()
     connect(&DM->QMain, &DataSet::currentChanged, this, &TGG::showShopRow, Qt::UniqueConnection);
     connect(&DM->QMain, &DataSet::reset, this, &TGG::showShopRow, Qt::UniqueConnection);
     DM->QMain.first();
-    pages->setCurrentIndex(ShopsPage);
+    showPage(ShopsPage);
     setShopEditing(false);
     showShopRow();
     resize(760, 460);
@@ -710,7 +721,7 @@ void TGG::b19Click()
 
 void TGG::b25Click()
 {
-    pages->setCurrentIndex(StylePage);
+    showPage(StylePage);
     resize(620, 360);
 }
 
