@@ -4,6 +4,7 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
+#include "TGGSZ.h"
 #include "TMain.h"
 #include <QFrame>
 #include <QHBoxLayout>
@@ -21,17 +22,7 @@ const QString LogSelect = QStringLiteral(
     "select l.autoid,l.操作员id,u.name as 操作人员,l.操作流程,l.操作时间 from 操作流程 l left join userfiles u on u.userid=l.操作员id ");
 }
 
-std::function<void(const QString &)> OpenBillByNumber = [](const QString &number) {
-    G.OpenBillNo = number;
-    G.OpenBillPending = 1;
-    if (number.size() != 17 && number.size() != 12)
-        return;
-    const QString cls = FormRegistry::ClassForPrefix(number.left(2).trimmed());
-    if (cls.isEmpty() || !FormRegistry::Has(cls))
-        return;
-    if (Main)
-        Main->OpenForm(cls);
-};
+std::function<void(const QString &)> OpenBillByNumber = &TGGSZ::OpenBillByNumber;
 
 void OpenOperators(DataSet &q)
 {

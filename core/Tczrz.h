@@ -21,8 +21,7 @@ bool DeleteForOperator(int userId, const QString &name);
 bool DeleteAll();
 // The document number a log line ends with: the 17 characters before its last one, trimmed.
 QString NumberOfLine(const QString &line);
-// Opens a document by its number. The settings window's opener takes this
-// over once it exists; until then the number's prefix names the form.
+// Opens a document by its number (the settings window's opener; tests put their own).
 extern std::function<void(const QString &)> OpenBillByNumber;
 } // namespace OperatorLog
 

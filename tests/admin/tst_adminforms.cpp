@@ -276,17 +276,17 @@ private slots:
         shot(log, QStringLiteral("tczrz"));
 
         // the number of the line opens its document's form through its prefix
-        int created = 0;
+        QString handed;
+        const bool installed = FormRegistry::Has(QStringLiteral("Txscc"));
         FormRegistry::Register(QStringLiteral("Txscc"), FormRegistry::Way::MdiChild, [&](QWidget *) {
-            ++created;
+            handed = G.OpenBillPending == 1 ? G.OpenBillNo : QString();
             return new QWidget;
         });
-        FormRegistry::RegisterPrefix(QStringLiteral("XS"), QStringLiteral("Txscc"));
         log->LogDblClick();
-        QCOMPARE(created, 1);
-        QCOMPARE(G.OpenBillNo, QStringLiteral("XS01-202602032001"));
-        QCOMPARE(G.OpenBillPending, 1);
-        FormRegistry::Unregister(QStringLiteral("Txscc"));
+        QCOMPARE(handed, QStringLiteral("XS01-202602032001"));
+        QVERIFY(TMain::FindForm(QStringLiteral("Txscc")));
+        if (!installed)
+            FormRegistry::Unregister(QStringLiteral("Txscc"));
 
         // the modal window opens on the page of its item and frees itself
         QStringList seen;
