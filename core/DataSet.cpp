@@ -225,6 +225,11 @@ void DataSet::edit()
 
 void DataSet::post()
 {
+    if ((state_ == Insert || state_ == Edit) && beforePost_ && !beforePost_(*this)) {
+        cancel();
+        emit reset();
+        return;
+    }
     if (state_ == Insert) {
         Row row = buffer_;
         if (!table_.isEmpty())

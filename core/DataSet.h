@@ -79,6 +79,11 @@ public:
     void postLocal(const Row &written = Row());
     void removeLocal();   // drops the current row from memory only
 
+    // Checked before a row is posted: it may change the edit buffer; false
+    // abandons the post and the edit (the hook has said why).
+    using BeforePost = std::function<bool(DataSet &)>;
+    void setBeforePost(BeforePost hook) { beforePost_ = std::move(hook); }
+
     void setFilter(Predicate p);
     void clearFilter();
     bool isFiltered() const { return bool(filter_); }
@@ -106,6 +111,7 @@ private:
     QVector<Row> rows_;
     QVector<int> visible_;
     Predicate filter_;
+    BeforePost beforePost_;
     int cur_ = -1;
     bool eof_ = true, bof_ = true;
     State state_ = Inactive;

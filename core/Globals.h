@@ -67,6 +67,7 @@ struct Globals {
     int LastSerial = 0;
     int LastId = 0;
     int TmpNum = 0;
+    Money TmpMoney;
     QString TmpText1, TmpText2, TmpText3, TmpText4, TmpText5, TmpText6;
     QString SqlBuf;
     int ContactPoints = 0;

@@ -17,8 +17,9 @@ TGGSZ::TGGSZ(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("GGSZ"));
     pages = new QStackedWidget(this);
-    for (int code = 1; code <= 3; ++code)
-        pages->addWidget(buildPlainPage(code));
+    pages->addWidget(buildInitPage());
+    pages->addWidget(buildMachinesPage());
+    pages->addWidget(buildSettingsPage());
     pages->addWidget(buildTemplatePage());
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -36,20 +37,6 @@ QString TGGSZ::PageCaption(int selectCode)
     case 4: return QStringLiteral("系统打印报表管理");
     default: return {};
     }
-}
-
-QWidget *TGGSZ::buildPlainPage(int selectCode)
-{
-    auto *page = new QWidget(this);
-    auto *lay = new QVBoxLayout(page);
-    auto *title = new QLabel(PageCaption(selectCode), page);
-    QFont f = title->font();
-    f.setPointSize(f.pointSize() + 4);
-    f.setBold(true);
-    title->setFont(f);
-    lay->addWidget(title);
-    lay->addStretch();
-    return page;
 }
 
 QWidget *TGGSZ::buildTemplatePage()
@@ -108,12 +95,18 @@ void TGGSZ::FormShow()
     const int code = std::clamp(G.SelectCode, 1, 4);
     pages->setCurrentIndex(code - 1);
     setWindowTitle(PageCaption(code));
-    if (code == 4) {
-        try {
-            store.Open();
-        } catch (const DbError &e) {
-            TMain::ShowInfo(e.text);
+    try {
+        switch (code) {
+        case 1: ShowLockState(SystemInit::Locked()); break;
+        case 2: machines.Open(); break;
+        case 3: LoadSettings(); break;
+        case 4: store.Open(); break;
         }
+    } catch (const DbError &e) {
+        if (code == 4)
+            TMain::ShowInfo(e.text);
+        else
+            TMain::ShowSubmitFailed();
     }
 }
 

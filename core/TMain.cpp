@@ -8,6 +8,7 @@
 #include "Sql.h"
 #include "TDH.h"
 #include "TDM.h"
+#include "TGG.h"
 #include "Tlogin.h"
 #include <QAction>
 #include <QApplication>
@@ -93,6 +94,8 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     resize(1200, 800);
     if (!Main)
         Main = this;
+    if (Main == this)
+        TGG::LoadMenuIcons();
 }
 
 TMain::~TMain()
@@ -142,8 +145,6 @@ void TMain::buildToolBar()
     CB1->setMovable(false);
     CB1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     CB1->setIconSize(QSize(28, 28));
-    const QString png32 = LocalSettings::ResolveAppDir() + QStringLiteral("Images/png32/");
-    int iconNo = 10;
     for (const ToolButton &b : toolButtons) {
         const QString name = QString::fromLatin1(b.name);
         if (name == QStringLiteral("ba9")) {
@@ -154,9 +155,8 @@ void TMain::buildToolBar()
             connect(be1, &QLineEdit::returnPressed, this, [this] { RunItem(QStringLiteral("ba8")); });
             CB1->addWidget(be1);
         }
-        const QString file = png32 + QString::number(iconNo++) + QStringLiteral(".png");
-        const QIcon icon = QFileInfo::exists(file) ? QIcon(file) : style()->standardIcon(b.icon);
-        QAction *a = CB1->addAction(icon, QString::fromUtf8(b.caption));
+        // the installed pictures replace these (TGG::LoadMenuIcons)
+        QAction *a = CB1->addAction(style()->standardIcon(b.icon), QString::fromUtf8(b.caption));
         a->setObjectName(name);
         if (*b.hint)
             a->setToolTip(QString::fromUtf8(b.hint));
@@ -568,9 +568,10 @@ void TMain::bz6Click()
 
 void TMain::b_pfClick()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("选择皮肤文件"), QString(), QStringLiteral("皮肤文件 (*.qss)"));
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("选择皮肤文件"), QString(),
+                                                      QStringLiteral("皮肤文件 (*.qss *.skn *.ini)"));
     if (!file.isEmpty())
-        Skins::LoadSkinFile(file);
+        TGG::LoadSkinFile(file);
 }
 
 void TMain::Terminate()
