@@ -67,8 +67,18 @@ fi
 if ! exists hytdata; then
   psql_su -d postgres -c "create database hytdata owner korvane" >/dev/null
   psql_su -d hytdata -c "grant create on schema public to korvane" >/dev/null
-  apply_sql_dir "$top/db/account" hytdata korvane
 fi
+# the schema files the account set has not had yet, in order (a new set gets them all)
+psql_su -d hytdata -c "create table if not exists kv_schema_files (name text primary key, applied timestamp default now())" >/dev/null
+for f in $(ls "$top"/db/account/*.sql | sort); do
+  name=$(basename "$f")
+  [ "$(psql_su -d hytdata -tAc "select 1 from kv_schema_files where name='$name'")" = 1 ] && continue
+  as_pg "$BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$sock" -p "$PGPORT" -U "$PGUSER" -d hytdata -c "set role korvane" -f "$f" >/dev/null \
+    || { echo "failed applying $f" >&2; exit 1; }
+  psql_su -d hytdata -v n="$name" >/dev/null <<'SQL'
+insert into kv_schema_files(name) values (:'n');
+SQL
+done
 
 exe=$build/core/Korvane
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
