@@ -1,0 +1,136 @@
+#pragma once
+// The road every archive form follows, without its widgets: the list of
+// records, the three edit states, the checks in their order, and the save and
+// delete transactions with the key taken again under a lock, the operator log
+// and the in-use refusals. A kind of archive is a descriptor plus the steps
+// where it differs; forms bind their boxes to the record on top of this.
+
+#include "DataSet.h"
+#include "Money.h"
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class Archive;
+
+// One check of the save: the message when it fails (empty when it passes) and
+// the box that takes the focus. A warning is shown and the checks go on.
+struct ArchiveCheck {
+    QString field;
+    std::function<QString(Archive &)> test;
+    bool warning = false;
+};
+
+// A column of another table that names the record and so keeps it from deletion.
+struct ArchiveUse {
+    QString table;
+    QString column;
+    QString message;
+};
+
+struct ArchiveKind {
+    QString table;                 // 联系资料
+    QString keyColumn;             // 编号
+    QString nameColumn;            // 名称: the detail of questions and log lines
+    bool keyFromDatabase = false;  // an identity key: nothing to number
+    bool retakeKeyAtCheck = false; // the checks end by taking the key again (new records)
+    QString logNoun;               // 客户资料: logged as 新增客户资料 / 修改客户资料
+    QString saveQuestion;          // with %1 for the name
+    QString savedMessage;          // shown inside the save transaction; empty for none
+    QString deleteQuestion;        // with %1
+    QString deleteLog;             // 删除客户档案
+    QString deletedMessage;
+    QString exportTitle;
+    QList<ArchiveCheck> checks;
+    QList<ArchiveUse> uses;        // asked in this order before a delete
+};
+
+class Archive : public QObject {
+    Q_OBJECT
+public:
+    enum State { Browse = 0, New = 1, Modify = 2 };
+
+    explicit Archive(ArchiveKind kind, QObject *parent = nullptr);
+
+    const ArchiveKind &kind() const { return kind_; }
+    DataSet list;   // the records listed; edited in memory, written by the save
+
+    int state() const { return state_; }
+    bool editing() const { return state_ != Browse; }
+
+    // The list: a statement of the table's own columns (select * from the table).
+    void Load(const QString &sql, const QVariantList &params = {});
+    void Reload();
+    QString lastSql() const { return sql_; }
+    QVariantList lastParams() const { return params_; }
+
+    // The record on screen (its edit buffer while editing).
+    QVariant value(const QString &field) const;
+    QString text(const QString &field) const { return value(field).toString(); }
+    QString trimmed(const QString &field) const { return text(field).trimmed(); }
+    int integer(const QString &field) const;
+    Money money(const QString &field) const { return Money::fromVariant(value(field)); }
+    bool isBlank(const QString &field) const { return trimmed(field).isEmpty(); }
+    bool flag(const QString &field) const { return integer(field) != 0; }
+    bool hasRecord() const;
+    int key() const { return integer(kind_.keyColumn); }
+    // Changes a field of the record being edited; boxes follow through fieldChanged.
+    void setValue(const QString &field, const QVariant &v);
+    // Moves to the record with this key; false when it is not listed.
+    bool locate(int key);
+
+    // The buttons; each answers whether it went ahead (refusals have shown their message).
+    bool BeginNew();
+    bool BeginChange();
+    void Cancel();
+    bool Save();
+    bool Delete();
+    // The checks in order: false at the first failure, with its message shown.
+    bool Validate();
+
+    // The save question is not asked (rows written as the cursor leaves them).
+    void setAskOnSave(bool ask) { askOnSave_ = ask; }
+
+    // The key of a new record, taken inside the caller's transaction under a
+    // lock that every workstation's archive save takes: two saves of new
+    // records of one table run one after the other, so each sees the other's key.
+    static int TakeKey(const QString &table, const QString &column);
+
+signals:
+    void stateChanged(int state);
+    void fieldChanged(const QString &field);
+    void focusRequested(const QString &field);
+    void recordShown();     // another record (or a new one) is on screen
+    void saved();
+    void deleted();
+
+protected:
+    // Values of a new record beyond its key and organisation.
+    virtual void SetNewDefaults() {}
+    // At 修改, before editing starts; true refuses (message shown).
+    virtual bool RefuseChange() { return false; }
+    virtual void RememberAtChange() {}
+    // Before the in-use table of the kind; true refuses (message shown).
+    virtual bool RefuseDelete() { return false; }
+    // Inside the save transaction, after the key and before the record is written.
+    virtual void WriteExtra() {}
+    // After the commit of a save or a delete (shared lookups, lists).
+    virtual void AfterSave() {}
+    virtual void AfterDelete() {}
+    // A field has changed through setValue (derived fields follow here).
+    virtual void FieldChanged(const QString &field) { (void)field; }
+
+    void setState(int s);
+
+private:
+    DataSet::Row writeRecord();
+
+    ArchiveKind kind_;
+    int state_ = Browse;
+    bool askOnSave_ = true;
+    QString sql_;
+    QVariantList params_;
+};
+
+// A blank text, a NULL, or a number that is zero.
+bool blankOrZero(const QVariant &v);
