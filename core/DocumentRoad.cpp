@@ -142,7 +142,7 @@ bool DocumentRoad::BeginChange(const BillBadge *audit, const BillBadge *settle)
     if (RefuseChange())
         return false;
     rememberedWarehouse_ = kind_.warehouseColumn.isEmpty() ? 0 : header.integer(kind_.warehouseColumn);
-    RememberStored();
+    RememberStored(header);
     TMain::SyncServerTime();
     try {
         header.edit();
@@ -230,6 +230,20 @@ void DocumentRoad::recheckGuards(bool audit, bool settle, const QString &no)
     }
 }
 
+void DocumentRoad::rereadStored(const QString &no)
+{
+    // another workstation may have changed the document since it was read: its
+    // stored lines are reversed where it stands now, locked until the commit
+    if (kind_.warehouseColumn.isEmpty() || ReversalDirection() == 0)
+        return;
+    DataSet stored;
+    DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? for update").arg(kind_.headerTable), {no});
+    if (stored.isEmpty())
+        return;
+    rememberedWarehouse_ = stored.integer(kind_.warehouseColumn);
+    RememberStored(stored);
+}
+
 void DocumentRoad::completeOrders(const QStringList &orders)
 {
     if (kind_.orderHeaderTable.isEmpty())
@@ -284,6 +298,8 @@ bool DocumentRoad::Save()
         Transaction t(DM->CON1());
         if (state_ == Modify)
             recheckGuards(kind_.auditGuardOnChange, kind_.settleGuardOnChange, no);
+        if (state_ == Modify)
+            rereadStored(no);
         if (lines.state() == DataSet::Insert)
             lines.post();
         DataSet stored;
@@ -360,7 +376,7 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
     TMain::SyncServerTime();   // for the log line; a failure does not stop the delete
     const QString no = billNo();
     rememberedWarehouse_ = kind_.warehouseColumn.isEmpty() ? 0 : header.integer(kind_.warehouseColumn);
-    RememberStored();
+    RememberStored(header);
     const QString logText = kind_.deleteLogText.isEmpty() ? QStringLiteral("删除") + kind_.logNoun : kind_.deleteLogText;
     const QString deleted = Say(kind_.deletedMessage, no);
     if (TMain::AskCancelled(Say(kind_.deleteQuestion, no)))
@@ -368,6 +384,7 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
     try {
         Transaction t(DM->CON1());
         recheckGuards(kind_.auditGuardOnDelete, kind_.settleGuardOnDelete, no);
+        rereadStored(no);
         DataSet stored;
         DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineTable), {no});
         const QStringList orders = ordersOf(stored, QString());

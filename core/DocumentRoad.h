@@ -63,8 +63,10 @@ protected:
     // Extra refusals before a change or a delete.
     virtual bool RefuseChange() { return false; }
     virtual bool RefuseDelete();
-    // The stored document is about to be changed or deleted: what its reversal needs beyond the warehouse.
-    virtual void RememberStored() {}
+    // The stored document is about to be changed or deleted: what its reversal
+    // needs beyond the warehouse, from the stored header row (the form's, and
+    // again the database's inside the save or delete transaction).
+    virtual void RememberStored(const DataSet &storedHeader) { (void)storedHeader; }
     // The direction of the reversal rows of the stored lines (1 adds, 2 removes, 0 none).
     virtual int ReversalDirection() const { return kind_.reversalDirection; }
 
@@ -75,6 +77,7 @@ private:
     // Right, a document to act on, and the audit and settlement guards.
     bool mayTouchStored(int right, bool auditGuard, bool settleGuard, const BillBadge *audit, const BillBadge *settle);
     void recheckGuards(bool audit, bool settle, const QString &no);
+    void rereadStored(const QString &no);
     void completeOrders(const QStringList &orders);
     void openScratch();
     void copyStoredIntoScratch();

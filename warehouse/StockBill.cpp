@@ -85,9 +85,9 @@ void StockBillRoad::WriteTotals()
     header.setValue(m_.amountColumn, Amount().toVariant());
 }
 
-void StockBillRoad::RememberStored()
+void StockBillRoad::RememberStored(const DataSet &storedHeader)
 {
-    rememberedKind_ = m_.kindColumn.isEmpty() ? QString() : header.text(m_.kindColumn).trimmed();
+    rememberedKind_ = m_.kindColumn.isEmpty() ? QString() : storedHeader.text(m_.kindColumn).trimmed();
 }
 
 int StockBillRoad::ReversalDirection() const

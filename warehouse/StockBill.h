@@ -67,7 +67,7 @@ public:
 protected:
     void SetNewDefaults() override;
     void WriteTotals() override;
-    void RememberStored() override;
+    void RememberStored(const DataSet &storedHeader) override;
     int ReversalDirection() const override;
 
 private:

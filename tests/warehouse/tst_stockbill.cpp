@@ -240,6 +240,28 @@ private slots:
         checkLedger();
     }
 
+    void changedMeanwhileIsReversedWhereItStandsNow()
+    {
+        StockBill f(StockBillMember::LossOverflow());
+        const QString no = saveDocument(f, {product(1, "鼠标", "10", "2")});   // 报损 at warehouse 1
+        f.b3Click();
+        // meanwhile another workstation makes it a 报溢 at warehouse 2
+        env->exec(L("insert into lskcb(商品编号,加数量,仓库,价格,单号) select 商品编号,数量,1,价格,单号 from 损溢明细 where 单号=?"), {no});
+        env->exec(L("delete from 损溢明细 where 单号=?"), {no});
+        env->exec(L("update 损溢主表 set 类型='报溢',所属仓库=2,金额=30 where 单号=?"), {no});
+        env->exec(L("insert into 损溢明细(单号,商品编号,数量,价格) values(?,1,3,10)"), {no});
+        QCOMPARE(stock(1, 2), Money::fromInt(3));
+        f.b2Click();   // this form saves its lines
+        QCOMPARE(f.road().state(), int(DocumentRoad::Browse));
+        // the other's lines went back where they were, and the stock is what the stored document says
+        const QString stored = text(L("select 类型||'/'||所属仓库 from 损溢主表"));
+        const int wh = stored.endsWith(L("/2")) ? 2 : 1;
+        const Money sign = stored.startsWith(L("报溢")) ? Money::fromInt(1) : -Money::fromInt(1);
+        QCOMPARE(stock(1, wh), sign * Money::fromInt(2));
+        QCOMPARE(stock(1, 3 - wh), Money());
+        checkLedger();
+    }
+
     void boxesNeededForPickingAndSaving()
     {
         // a receipt needs its department before lines are picked and at save
