@@ -1,4 +1,5 @@
 // The four warehouse documents on the document road, against a real account set.
+#include "ArchiveForms.h"
 #include "BillBadge.h"
 #include "DepartmentTree.h"
 #include "Globals.h"
@@ -6,6 +7,7 @@
 #include "Sql.h"
 #include "StockBill.h"
 #include "TDM.h"
+#include "TGGXZ.h"
 #include "TMain.h"
 #include "TestEnv.h"
 #include <QComboBox>
@@ -74,6 +76,7 @@ class TstStockBill : public QObject {
     }
 
 private slots:
+    void initTestCase() { registerArchiveForms(); }
     void init()
     {
         env = std::make_unique<TestEnv>();
@@ -87,6 +90,7 @@ private slots:
     }
     void cleanup()
     {
+        delete TMain::FindForm(L("TGGXZ"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         env.reset();
     }
@@ -260,6 +264,38 @@ private slots:
         QCOMPARE(stock(1, wh), sign * Money::fromInt(2));
         QCOMPARE(stock(1, 3 - wh), Money());
         checkLedger();
+    }
+
+    void linesArePickedAtTheAverageCost()
+    {
+        env->exec(L("update 商品资料 set 进价=20,销售价=50,平均价=27.5 where 商品编号=2"));
+        StockBill f(StockBillMember::LossOverflow());
+        f.b2Click();
+        fillHeader(f);
+        f.OpenGoodsPicker();
+        auto *d = qobject_cast<TGGXZ *>(TMain::FindForm(L("TGGXZ")));
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(G.PriceMode, 2);
+        QCOMPARE(d->CurrentPage(), TGGXZ::ProductsPage);
+        bool found = false;
+        for (int r = 0; r < d->qGoods.recordCount() && !found; ++r)
+            if (Sql::toInt(d->qGoods.valueAt(r, L("商品编号"))) == 2) {
+                d->qGoods.setRecNo(r);
+                found = true;
+            }
+        QVERIFY(found);
+        d->Gv2DblClick();
+        d->b7Click();
+        const DataSet &l = f.road().lines;
+        QCOMPARE(l.recordCount(), 1);
+        QCOMPARE(l.money(L("价格")).toString(), L("27.5000"));
+        QCOMPARE(l.text(L("品名")), L("键盘"));
+        QCOMPARE(l.text(L("质保期")), L("一年"));
+        QCOMPARE(l.integer(L("质保天")), 365);
+        QCOMPARE(f.e_amount->text(), L("-￥27.50"));
+        f.b2Click();
+        QCOMPARE(f.road().state(), int(DocumentRoad::Browse));
+        QCOMPARE(text(L("select 价格||'/'||数量 from 损溢明细")), L("27.5000/1.0000"));
     }
 
     void boxesNeededForPickingAndSaving()

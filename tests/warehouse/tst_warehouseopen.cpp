@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "StockBill.h"
 #include "TGGSZ.h"
+#include "Tczrz.h"
 #include "TMain.h"
 #include "TestEnv.h"
 #include <QtTest>
@@ -60,6 +61,33 @@ private slots:
         TGGSZ::OpenBillByNumber(other);
         QVERIFY(env->messages().last().contains(QStringLiteral("业务正在进行中")));
         QCOMPARE(f->road().state(), int(DocumentRoad::New));
+    }
+
+    void logLineOfASavedDocumentOpensIt()
+    {
+        env->exec(QStringLiteral("insert into 雇员资料(编号,名字) values (1,'张三')"));
+        G.DefaultWareId = 1;
+        QString no;
+        {
+            StockBill f(StockBillMember::LossOverflow());
+            f.b2Click();
+            f.DepartmentPicked(1);
+            f.road().header.setValue(QStringLiteral("经手人"), 1);
+            ProductPick p;
+            p.productId = 1;
+            p.price = Money::fromInt(3);
+            f.PickProduct(45, p);
+            no = f.road().billNo();
+            f.b2Click();
+            QCOMPARE(f.road().state(), int(DocumentRoad::Browse));
+        }
+        const QString line = env->scalar(QStringLiteral("select 操作流程 from 操作流程")).toString();
+        QCOMPARE(line, QStringLiteral("新增仓库报损单据（%1）").arg(no));
+        TGGSZ::OpenBillByNumber(OperatorLog::NumberOfLine(line));
+        auto *f = qobject_cast<StockBill *>(TMain::FindForm(QStringLiteral("Tcksy")));
+        QVERIFY(f);
+        QCOMPARE(f->road().billNo(), no);
+        QCOMPARE(f->road().lines.recordCount(), 1);
     }
 };
 
