@@ -3,6 +3,7 @@
 #include "DepartmentTree.h"
 #include "FloatFormat.h"
 #include "Globals.h"
+#include "PickLines.h"
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
@@ -200,6 +201,8 @@ void StockBill::BuildHeader(QGridLayout *p)
     if (!m_.kindColumn.isEmpty())
         c_kind = bindChoice(p, 0, 6, c.kind, m_.kindColumn, m_.kindList, m_.kindEditable);
 
+    if (c_kind && c_kind->isEditable())
+        c_kind->lineEdit()->setMaxLength(20);
     c_warehouse = bindLookup(p, 1, 0, c.warehouse, m_.kind.warehouseColumn, &DM->Qware, L("编号"), L("仓库"));
     captionLabel(p, 1, 2, c.department);
     auto *depar = new QHBoxLayout;
@@ -223,9 +226,11 @@ void StockBill::BuildHeader(QGridLayout *p)
         captionLabel(p, 2, 0, c.remark);
         e_remark = new QLineEdit(this);
         e_remark->setObjectName(L("e_remark"));
+        e_remark->setMaxLength(100);
         p->addWidget(e_remark, 2, 1, 1, 3);
     } else {
         e_remark = bindText(p, 2, 0, c.remark, m_.remarkColumn);
+        e_remark->setMaxLength(100);
         p->removeWidget(e_remark);
         p->addWidget(e_remark, 2, 1, 1, 3);
     }
@@ -364,11 +369,8 @@ bool StockBill::PickProduct(int code, const ProductPick &p)
 {
     if (code != m_.pickerCode)
         return true;
-    DataSet &lines = road().lines;
-    PickTarget::AppendDetailRow(lines, road().billNo(), p, false);
-    lines.setValue(L("质保期"), p.warrantyText);
-    lines.setValue(L("质保天"), p.warrantyDays);
-    lines.post();
+    if (PickLines::WriteProductLine(code, road().lines, road().billNo(), p) != PickLines::Outcome::Written)
+        return false;
     TotalsChanged();
     return true;
 }
