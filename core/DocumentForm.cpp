@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -69,6 +70,20 @@ DocumentForm::DocumentForm(DocumentRoad *road, QWidget *parent) : QWidget(parent
         if (road_->state() != DocumentRoad::Browse)
             OpenGoodsPicker();
     });
+    gv1->view()->installEventFilter(this);
+}
+
+bool DocumentForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (gv1 && watched == gv1->view() && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down && road_->state() != DocumentRoad::Browse) {
+        const int n = road_->lines.isActive() ? road_->lines.recordCount() : 0;
+        if (n > 0 && gv1->currentRow() == n - 1) {
+            OpenGoodsPicker();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 DocumentForm::~DocumentForm()
@@ -176,7 +191,7 @@ void DocumentForm::applyState()
     for (const Binding &b : bindings_) {
         if (auto *e = qobject_cast<QLineEdit *>(b.widget); e && b.kind != Binding::Money && !e->property("alwaysReadOnly").toBool())
             e->setReadOnly(!editing);
-        else if (b.kind == Binding::Lookup || b.kind == Binding::Date)
+        else if (b.kind == Binding::Lookup || b.kind == Binding::Date || b.kind == Binding::Choice)
             b.widget->setEnabled(editing);
     }
 }
@@ -335,6 +350,22 @@ QDateEdit *DocumentForm::bindDate(QGridLayout *panel, int row, int col, const QS
     return d;
 }
 
+QComboBox *DocumentForm::bindChoice(QGridLayout *panel, int row, int col, const QString &caption, const QString &field,
+                                    const QStringList &items, bool editable)
+{
+    captionLabel(panel, row, col, caption);
+    auto *c = new QComboBox(this);
+    c->setObjectName(QStringLiteral("c_") + field);
+    c->setEditable(editable);
+    c->addItems(items);
+    c->setEnabled(false);
+    panel->addWidget(c, row, col + 1);
+    bindings_.append({c, field, Binding::Choice, nullptr, {}, {}});
+    const Binding b = bindings_.last();
+    connect(c, &QComboBox::currentTextChanged, this, [this, b] { writeBack(b); });
+    return c;
+}
+
 void DocumentForm::writeBack(const Binding &b)
 {
     if (refreshing_ || road_->state() == DocumentRoad::Browse || !road_->header.hasField(b.field))
@@ -355,9 +386,12 @@ void DocumentForm::writeBack(const Binding &b)
     case Binding::Date:
         v = qobject_cast<QDateEdit *>(b.widget)->date();
         break;
+    case Binding::Choice:
+        v = qobject_cast<QComboBox *>(b.widget)->currentText().trimmed();
+        break;
     }
     road_->header.setValue(b.field, v);
-    if (b.kind == Binding::Money)
+    if (b.kind == Binding::Money || b.kind == Binding::Choice)
         TotalsChanged();
 }
 
@@ -400,6 +434,15 @@ void DocumentForm::RefreshHeader()
         case Binding::Date:
             qobject_cast<QDateEdit *>(b.widget)->setDate(v.toDate().isValid() ? v.toDate() : QDate::currentDate());
             break;
+        case Binding::Choice: {
+            auto *c = qobject_cast<QComboBox *>(b.widget);
+            const QString t = v.toString().trimmed();
+            if (c->isEditable())
+                c->setEditText(t);
+            else
+                c->setCurrentIndex(c->findText(t));
+            break;
+        }
         }
     }
     refreshing_ = false;

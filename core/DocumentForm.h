@@ -88,6 +88,8 @@ protected:
 
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    // Down on the last line of a non-empty grid while editing opens the goods picker.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // header bindings: the box shows the header field and writes it back while editing
     QLineEdit *bindText(QGridLayout *panel, int row, int col, const QString &caption, const QString &field,
@@ -97,6 +99,9 @@ protected:
     QComboBox *bindLookup(QGridLayout *panel, int row, int col, const QString &caption, const QString &field,
                           DataSet *lookup, const QString &keyField, const QString &displayField);
     QDateEdit *bindDate(QGridLayout *panel, int row, int col, const QString &caption, const QString &field);
+    // A text column chosen from a fixed list, or typed when the list is editable.
+    QComboBox *bindChoice(QGridLayout *panel, int row, int col, const QString &caption, const QString &field,
+                          const QStringList &items, bool editable);
     QLabel *captionLabel(QGridLayout *panel, int row, int col, const QString &caption);
     void RefreshHeader();
     // A value written into the header by the form itself (totals, picks).
@@ -113,7 +118,7 @@ private:
     struct Binding {
         QWidget *widget;
         QString field;
-        enum Kind { Text, Money, Lookup, Date } kind;
+        enum Kind { Text, Money, Lookup, Date, Choice } kind;
         DataSet *lookup;
         QString keyField, displayField;
     };

@@ -53,7 +53,10 @@ struct DocumentKind {
     QString serialNumberColumn;     // 出仓单号 / 进仓单号 of 商品序列; empty when the kind has none
     QString serialNumberRefusal;
 
+    // The texts below may name header columns in braces ("仓库{类型}单据"): they
+    // show the column's value at the moment the text is used; %1 is the number.
     QString logNoun;                // 销售出仓单: logged as 新增销售出仓单 / 修改销售出仓单 / 删除销售出仓单
+    QString deleteLogText;          // the delete's log text when it is not 删除 + logNoun
     QString saveQuestion;           // 是否提交销售业务并保存数据？
     QString savedMessage;           // with %1 for the number
     QString deleteQuestion;         // with %1

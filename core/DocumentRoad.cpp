@@ -7,6 +7,7 @@
 #include "Tlogin.h"
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace {
@@ -141,6 +142,7 @@ bool DocumentRoad::BeginChange(const BillBadge *audit, const BillBadge *settle)
     if (RefuseChange())
         return false;
     rememberedWarehouse_ = kind_.warehouseColumn.isEmpty() ? 0 : header.integer(kind_.warehouseColumn);
+    RememberStored(header);
     TMain::SyncServerTime();
     try {
         header.edit();
@@ -228,6 +230,20 @@ void DocumentRoad::recheckGuards(bool audit, bool settle, const QString &no)
     }
 }
 
+void DocumentRoad::rereadStored(const QString &no)
+{
+    // another workstation may have changed the document since it was read: its
+    // stored lines are reversed where it stands now, locked until the commit
+    if (kind_.warehouseColumn.isEmpty() || ReversalDirection() == 0)
+        return;
+    DataSet stored;
+    DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? for update").arg(kind_.headerTable), {no});
+    if (stored.isEmpty())
+        return;
+    rememberedWarehouse_ = stored.integer(kind_.warehouseColumn);
+    RememberStored(stored);
+}
+
 void DocumentRoad::completeOrders(const QStringList &orders)
 {
     if (kind_.orderHeaderTable.isEmpty())
@@ -241,8 +257,27 @@ void DocumentRoad::completeOrders(const QStringList &orders)
 
 void DocumentRoad::queueReversal(DataSet &stored)
 {
-    if (kind_.reversalDirection != 0)
-        DM->PostStockBatch(stored, kind_.reversalDirection, rememberedWarehouse_, kind_.reversalWithOrder ? 1 : 0);
+    if (const int direction = ReversalDirection(); direction != 0)
+        DM->PostStockBatch(stored, direction, rememberedWarehouse_, kind_.reversalWithOrder ? 1 : 0);
+}
+
+QString DocumentRoad::Say(const QString &text, const QString &no) const
+{
+    // one pass, so that a value never has its own text replaced again
+    static const QRegularExpression token(QStringLiteral("%1|\\{([^{}]+)\\}"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(from, m.capturedStart() - from);
+        const QString column = m.captured(1);
+        if (column.isEmpty())
+            out += no;
+        else
+            out += header.isActive() && header.hasField(column) ? header.text(column).trimmed() : QString();
+        from = m.capturedEnd();
+    }
+    return out + text.mid(from);
 }
 
 bool DocumentRoad::Save()
@@ -252,17 +287,19 @@ bool DocumentRoad::Save()
     WriteTotals();
     if (!Validate() || TMain::DetailNotReady(lines))
         return false;
-    if (TMain::AskCancelled(kind_.saveQuestion))
+    const QString no = billNo();
+    if (TMain::AskCancelled(Say(kind_.saveQuestion, no)))
         return false;
     const QString label = state_ == New ? QStringLiteral("新增") : QStringLiteral("修改");
     if (TMain::SyncServerTime())
         return false;
     DataSet::Row written;
-    const QString no = billNo();
     try {
         Transaction t(DM->CON1());
         if (state_ == Modify)
             recheckGuards(kind_.auditGuardOnChange, kind_.settleGuardOnChange, no);
+        if (state_ == Modify)
+            rereadStored(no);
         if (lines.state() == DataSet::Insert)
             lines.post();
         DataSet stored;
@@ -289,7 +326,7 @@ bool DocumentRoad::Save()
             written = header.writeBuffer();
             writeLines();
         }
-        TMain::LogOperation(label + kind_.logNoun, no);
+        TMain::LogOperation(label + Say(kind_.logNoun, no), no);
         // every order the old or the new lines came from, and the header's
         for (const QString &o : ordersOf(lines, kind_.orderColumn.isEmpty() ? QString() : header.text(kind_.orderColumn)))
             if (!orders.contains(o))
@@ -304,11 +341,12 @@ bool DocumentRoad::Save()
         TMain::ShowSubmitFailed();
         return false;
     }
+    const QString saved = Say(kind_.savedMessage, no);
     header.postLocal(written);
     setState(Browse);
     ShowLines();
     // shown once the document is safely stored, never while the transaction waits
-    TMain::ShowInfo(kind_.savedMessage.arg(no));
+    TMain::ShowInfo(saved);
     return true;
 }
 
@@ -338,17 +376,21 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
     TMain::SyncServerTime();   // for the log line; a failure does not stop the delete
     const QString no = billNo();
     rememberedWarehouse_ = kind_.warehouseColumn.isEmpty() ? 0 : header.integer(kind_.warehouseColumn);
-    if (TMain::AskCancelled(kind_.deleteQuestion.arg(no)))
+    RememberStored(header);
+    const QString logText = kind_.deleteLogText.isEmpty() ? QStringLiteral("删除") + kind_.logNoun : kind_.deleteLogText;
+    const QString deleted = Say(kind_.deletedMessage, no);
+    if (TMain::AskCancelled(Say(kind_.deleteQuestion, no)))
         return false;
     try {
         Transaction t(DM->CON1());
         recheckGuards(kind_.auditGuardOnDelete, kind_.settleGuardOnDelete, no);
+        rereadStored(no);
         DataSet stored;
         DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineTable), {no});
         const QStringList orders = ordersOf(stored, QString());
         queueReversal(stored);
         DM->DeleteByKey(kind_.lineTable, No, no);
-        TMain::LogOperation(QStringLiteral("删除") + kind_.logNoun, no);
+        TMain::LogOperation(Say(logText, no), no);
         DM->DeleteByKey(kind_.headerTable, No, no);
         completeOrders(orders);
         t.commit();
@@ -361,7 +403,7 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
     }
     header.removeLocal();
     ShowLines();
-    TMain::ShowInfo(kind_.deletedMessage.arg(no));
+    TMain::ShowInfo(deleted);
     return true;
 }
 
@@ -369,7 +411,7 @@ bool DocumentRoad::MayClose()
 {
     if (state_ == Browse)
         return true;
-    return !TMain::AskCancelled(kind_.closeQuestion);
+    return !TMain::AskCancelled(Say(kind_.closeQuestion));
 }
 
 void DocumentRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)

@@ -43,7 +43,9 @@ public:
     // Recomputes the header totals from the lines (the footer does this while editing).
     void RecomputeTotals() { WriteTotals(); }
     // The search of the tool bar, by number or partner name.
-    void Search(const class QAbstractButton *saveButton, class QLineEdit *edit);
+    virtual void Search(const class QAbstractButton *saveButton, class QLineEdit *edit);
+    // A text of the kind with its number (%1) and the header values it names in braces.
+    QString Say(const QString &text, const QString &no = QString()) const;
 
 signals:
     void stateChanged(int state);
@@ -61,6 +63,12 @@ protected:
     // Extra refusals before a change or a delete.
     virtual bool RefuseChange() { return false; }
     virtual bool RefuseDelete();
+    // The stored document is about to be changed or deleted: what its reversal
+    // needs beyond the warehouse, from the stored header row (the form's, and
+    // again the database's inside the save or delete transaction).
+    virtual void RememberStored(const DataSet &storedHeader) { (void)storedHeader; }
+    // The direction of the reversal rows of the stored lines (1 adds, 2 removes, 0 none).
+    virtual int ReversalDirection() const { return kind_.reversalDirection; }
 
     void setState(int s);
     QString headerText(const QString &column) const { return header.text(column); }
@@ -69,6 +77,7 @@ private:
     // Right, a document to act on, and the audit and settlement guards.
     bool mayTouchStored(int right, bool auditGuard, bool settleGuard, const BillBadge *audit, const BillBadge *settle);
     void recheckGuards(bool audit, bool settle, const QString &no);
+    void rereadStored(const QString &no);
     void completeOrders(const QStringList &orders);
     void openScratch();
     void copyStoredIntoScratch();

@@ -13,6 +13,7 @@
 
 // Each library's forms, registered with the main window's registry.
 void registerTradeForms();
+void registerWarehouseForms();
 
 int main(int argc, char *argv[])
 {
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     registerCoreForms();
     registerArchiveForms();
     registerTradeForms();
+    registerWarehouseForms();
 
     // 3. the objects that live for the whole run, in this order
     TMain mainWindow;

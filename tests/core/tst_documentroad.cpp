@@ -304,6 +304,18 @@ private slots:
         QCOMPARE(count(QStringLiteral("select 完成 from 测试订单主表")), orderDone);
     }
 
+    void textsNameTheNumberAndHeaderValues()
+    {
+        TestRoad road;
+        road.Open();
+        QVERIFY(road.BeginNew());
+        road.header.setValue(QStringLiteral("订单号"), QStringLiteral("{客户编号}%1"));
+        // each token once: a value is never read as a token itself
+        QCOMPARE(road.Say(QStringLiteral("单（%1）{客户编号}号{订单号}{无此列}"), QStringLiteral("N%1")),
+                 QStringLiteral("单（N%1）5号{客户编号}%1"));
+        road.Cancel();
+    }
+
     void searchFindsByNumberOrPartner()
     {
         env->exec(QStringLiteral("create table if not exists 联系资料 (编号 integer primary key, 名称 varchar(50))"));

@@ -1,0 +1,95 @@
+// A JC, LL, TL or SY number opens its warehouse form on that one document.
+#include "FormRegistry.h"
+#include "Globals.h"
+#include "StockBill.h"
+#include "TGGSZ.h"
+#include "Tczrz.h"
+#include "TMain.h"
+#include "TestEnv.h"
+#include <QtTest>
+
+void registerWarehouseForms();
+
+class TstWarehouseOpen : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<TMain> w;
+
+private slots:
+    void initTestCase() { registerWarehouseForms(); }
+    void init()
+    {
+        env = std::make_unique<TestEnv>();
+        w = std::make_unique<TMain>();
+    }
+    void cleanup()
+    {
+        w.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        env.reset();
+    }
+
+    void numberOpensItsForm_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("JC") << "Tckjc" << "进仓主表";
+        QTest::newRow("LL") << "Tckll" << "领料主表";
+        QTest::newRow("TL") << "Tcktl" << "退料主表";
+        QTest::newRow("SY") << "Tcksy" << "损溢主表";
+    }
+    void numberOpensItsForm()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, header);
+        const QString prefix = QString::fromUtf8(QTest::currentDataTag());
+        const QString mine = prefix + QStringLiteral("01-202612121001");
+        const QString other = prefix + QStringLiteral("01-202612121002");
+        // the document asked for belongs to another organisation
+        env->exec(QStringLiteral("insert into %1(单号,shopid) values(?,2),(?,1)").arg(header), {mine, other});
+        G.ShopWhereFilter = QStringLiteral(" where  shopid=1 ");
+        TGGSZ::OpenBillByNumber(mine);
+        auto *f = qobject_cast<StockBill *>(TMain::FindForm(className));
+        QVERIFY(f);
+        QCOMPARE(f->road().header.recordCount(), 1);
+        QCOMPARE(f->road().billNo(), mine);
+        QCOMPARE(G.OpenBillPending, 0);
+        QVERIFY(env->messages().shown.isEmpty());
+
+        // a form that is editing refuses another number
+        f->b2Click();
+        TGGSZ::OpenBillByNumber(other);
+        QVERIFY(env->messages().last().contains(QStringLiteral("业务正在进行中")));
+        QCOMPARE(f->road().state(), int(DocumentRoad::New));
+    }
+
+    void logLineOfASavedDocumentOpensIt()
+    {
+        env->exec(QStringLiteral("insert into 雇员资料(编号,名字) values (1,'张三')"));
+        G.DefaultWareId = 1;
+        QString no;
+        {
+            StockBill f(StockBillMember::LossOverflow());
+            f.b2Click();
+            f.DepartmentPicked(1);
+            f.road().header.setValue(QStringLiteral("经手人"), 1);
+            ProductPick p;
+            p.productId = 1;
+            p.price = Money::fromInt(3);
+            f.PickProduct(45, p);
+            no = f.road().billNo();
+            f.b2Click();
+            QCOMPARE(f.road().state(), int(DocumentRoad::Browse));
+        }
+        const QString line = env->scalar(QStringLiteral("select 操作流程 from 操作流程")).toString();
+        QCOMPARE(line, QStringLiteral("新增仓库报损单据（%1）").arg(no));
+        TGGSZ::OpenBillByNumber(OperatorLog::NumberOfLine(line));
+        auto *f = qobject_cast<StockBill *>(TMain::FindForm(QStringLiteral("Tcksy")));
+        QVERIFY(f);
+        QCOMPARE(f->road().billNo(), no);
+        QCOMPARE(f->road().lines.recordCount(), 1);
+    }
+};
+
+QTEST_MAIN(TstWarehouseOpen)
+#include "tst_warehouseopen.moc"
