@@ -3,6 +3,7 @@
 #include "FloatFormat.h"
 #include "Globals.h"
 #include "ReportEngine.h"
+#include "SettlementDialog.h"
 #include "Sql.h"
 #include "TDM.h"
 #include "TGG.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -69,6 +71,8 @@ DocumentForm::DocumentForm(DocumentRoad *road, QWidget *parent) : QWidget(parent
     connect(gv1, &Grid::rowDoubleClicked, this, [this](int) {
         if (road_->state() != DocumentRoad::Browse)
             OpenGoodsPicker();
+        else if (!road_->kind().serialNumberColumn.isEmpty())
+            OpenSerialNumbers(false);   // browsing: the line's serial numbers
     });
     gv1->view()->installEventFilter(this);
 }
@@ -267,7 +271,62 @@ void DocumentForm::SettleBadgeClick()
 {
     if (TMain::EditingBlocks(b2))
         return;
-    TMain::ShowInfo(TMain::NotInstalledText());
+    const QString no = road_->billNo();
+    if (no.isEmpty() || road_->kind().settlementType == 0 || !paymoney) {
+        if (!no.isEmpty())
+            TMain::ShowInfo(TMain::NotInstalledText());
+        return;
+    }
+    QString caller;
+    try {
+        caller = SettlementCaller();
+        if (paymoney->LoadSettlement(no, caller, road_->kind().settlementType))
+            return;
+    } catch (const DbError &) {
+        TMain::ShowSubmitFailed();
+        return;
+    }
+    QPointer<DocumentForm> self(this);
+    paymoney->ShowSettlement([self, no] {
+        // the badge follows a settlement committed while this document is shown
+        if (self && self->road_->state() == DocumentRoad::Browse && self->road_->billNo() == no)
+            TMain::ShowSettleState(self->settleBadge, no);
+    });
+}
+
+QString DocumentForm::SettlementCaller()
+{
+    const DocumentKind &k = road_->kind();
+    QString name;
+    if (!k.partnerColumn.isEmpty() && road_->header.hasField(k.partnerColumn))
+        name = Sql::scalar(DM->CON1(), QStringLiteral("select 名称 from 联系资料 where 编号=?"),
+                           {road_->header.integer(k.partnerColumn)}).toString();
+    return k.settlementText + name;
+}
+
+void DocumentForm::OpenSerialNumbers(bool view)
+{
+    const DocumentKind &k = road_->kind();
+    const QString no = road_->billNo();
+    if (k.serialNumberColumn.isEmpty() || no.isEmpty() || road_->state() != DocumentRoad::Browse)
+        return;
+    if (view) {
+        TGG::ShowSerialNumbers(no, QString(), 0, 2, 0);
+        return;
+    }
+    DataSet &l = road_->lines;
+    if (TMain::NoDataToOperate(l))
+        return;
+    const int mode = k.serialNumberColumn == QStringLiteral("出仓单号") ? 1 : 0;
+    TGG::ShowSerialNumbers(no, l.text(QStringLiteral("品名")), TGG::RoundHalfUp(l.money(QStringLiteral("数量"))), mode,
+                           l.integer(QStringLiteral("商品编号")));
+}
+
+void DocumentForm::addSerialNumberEntries()
+{
+    QMenu *m = moreMenu();
+    connect(m->addAction(QStringLiteral("录入商品序列号")), &QAction::triggered, this, [this] { OpenSerialNumbers(false); });
+    connect(m->addAction(QStringLiteral("查看商品序列号")), &QAction::triggered, this, [this] { OpenSerialNumbers(true); });
 }
 
 void DocumentForm::closeEvent(QCloseEvent *e)

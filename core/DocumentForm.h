@@ -62,7 +62,10 @@ public:
     void AuditBadgeClick();
     // Prints the shown document with a template (right and design box as the form has them).
     void PrintDocument(const QString &templateName);
+    // Settles the shown document on the spot through the instant settlement dialog.
     virtual void SettleBadgeClick();
+    // The serial numbers of the focused line (entry), or of the whole document (view).
+    void OpenSerialNumbers(bool view);
 
     // PickTarget
     QObject *pickOwner() override { return this; }
@@ -85,6 +88,8 @@ protected:
     virtual PrintRequest MakePrintRequest(const QString &templateName);
     // The global that disables the tool bar while a voucher is entered (PaymentEditing / ReceiptEditing).
     virtual bool VoucherEditing() const { return false; }
+    // The settlement dialog's caller text: the kind's text + the partner's name.
+    virtual QString SettlementCaller();
 
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
@@ -109,6 +114,8 @@ protected:
 
     void addPrintEntry(const QString &caption, const QString &templateName);
     QMenu *moreMenu();
+    // 录入商品序列号 and 查看商品序列号 in the 更多功能 menu.
+    void addSerialNumberEntries();
     void applyState();
 
     QVBoxLayout *mainLayout = nullptr;

@@ -49,9 +49,16 @@ struct DocumentKind {
     QString orderHeaderTable;       // 销订主表
     QString orderLineTable;         // 销订明细
 
-    // Serial numbers recorded against the document refuse its deletion.
+    // Serial numbers recorded against the document refuse its deletion; the
+    // column also gives the serial-number window's mode (出仓单号 outbound entry,
+    // 进仓单号 inbound entry).
     QString serialNumberColumn;     // 出仓单号 / 进仓单号 of 商品序列; empty when the kind has none
     QString serialNumberRefusal;
+
+    // The settlement badge settles the document on the spot: 1 a receipt, 2 a
+    // payment, 0 none; the dialog's caller text is this text + the partner's name.
+    int settlementType = 0;
+    QString settlementText;         // (销售收款)
 
     // The texts below may name header columns in braces ("仓库{类型}单据"): they
     // show the column's value at the moment the text is used; %1 is the number.

@@ -5,6 +5,7 @@
 #include "Sql.h"
 #include "TMain.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QHeaderView>
@@ -66,6 +67,41 @@ public:
         p->drawLine(r.topRight(), r.bottomRight());
         p->restore();
     }
+
+    // list columns edit with a drop-down of their texts
+    static const GridColumn *listColumn(const QModelIndex &index)
+    {
+        const auto *m = qobject_cast<const GridModel *>(index.model());
+        if (!m || index.column() < 0 || index.column() >= m->columns().size())
+            return nullptr;
+        const GridColumn &c = m->columns()[index.column()];
+        return c.choices.isEmpty() ? nullptr : &c;
+    }
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const GridColumn *c = listColumn(index);
+        if (!c)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto *box = new QComboBox(parent);
+        for (const auto &choice : c->choices)
+            box->addItem(choice.second, choice.first);
+        return box;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *box = qobject_cast<QComboBox *>(editor);
+        if (!box || !listColumn(index))
+            return QStyledItemDelegate::setEditorData(editor, index);
+        box->setCurrentIndex(box->findText(index.data(Qt::DisplayRole).toString()));
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        auto *box = qobject_cast<QComboBox *>(editor);
+        if (!box || !listColumn(index))
+            return QStyledItemDelegate::setModelData(editor, model, index);
+        if (box->currentIndex() >= 0)
+            model->setData(index, box->currentData().toString(), Qt::EditRole);
+    }
 };
 
 } // namespace
@@ -84,6 +120,15 @@ GridColumn GridColumn::number(const QString &field, Kind kind, const QString &ca
     GridColumn c = text(field, caption, width);
     c.kind = kind;
     c.format = format;
+    return c;
+}
+
+GridColumn GridColumn::list(const QString &field, const QString &caption, int width,
+                            const QVector<QPair<QVariant, QString>> &choices)
+{
+    GridColumn c = text(field, caption, width);
+    c.kind = Int;
+    c.choices = choices;
     return c;
 }
 
@@ -245,6 +290,13 @@ QString GridModel::displayText(int row, int column) const
     const GridColumn &c = cols_[column];
     if (c.kind == GridColumn::Bool)
         return {};
+    if (!c.choices.isEmpty()) {
+        const QVariant v = value(row, c.field);
+        for (const auto &choice : c.choices)
+            if (!isNull(v) && choice.first.toString() == QString::number(Sql::toInt(v)))
+                return choice.second;
+        return {};
+    }
     return formatValue(c, value(row, c.field));
 }
 

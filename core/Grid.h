@@ -33,10 +33,15 @@ struct GridColumn {
     bool blankZero = false;    // a zero (a text column: "0") shows as an empty cell
     // A calculated column: its value per data set row (visible index).
     std::function<QVariant(const DataSet &, int row)> calc;
+    // A list column: the field holds a key, the cell shows its text and is
+    // edited with a drop-down list of the texts (employees of a line, say).
+    QVector<QPair<QVariant, QString>> choices;
 
     static GridColumn text(const QString &field, const QString &caption = {}, int width = 80);
     static GridColumn number(const QString &field, Kind kind, const QString &caption = {}, int width = 80,
                              const QString &format = {});
+    static GridColumn list(const QString &field, const QString &caption, int width,
+                           const QVector<QPair<QVariant, QString>> &choices);
 };
 
 struct GridSummary {

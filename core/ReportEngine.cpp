@@ -42,6 +42,17 @@ void RecordingReportUi::design(ReportEngine &engine)
     lastDocument = engine.layout(true);
 }
 
+void RecordingReportUi::printDirect(ReportEngine &engine)
+{
+    opened << QStringLiteral("print:") + engine.name();
+    lastDocument = engine.layout();
+}
+
+void ReportUi::printDirect(ReportEngine &engine)
+{
+    ReportEngine::print(engine.layout(), nullptr, false);
+}
+
 ReportEngine &ReportEngine::instance()
 {
     static ReportEngine engine;
@@ -251,7 +262,7 @@ bool ReportEngine::exportPdf(const Report::Document &doc, const QString &path, Q
     return true;
 }
 
-bool ReportEngine::print(const Report::Document &doc, QWidget *parent)
+bool ReportEngine::print(const Report::Document &doc, QWidget *parent, bool withDialog)
 {
     if (doc.pages.isEmpty())
         return false;
@@ -264,10 +275,12 @@ bool ReportEngine::print(const Report::Document &doc, QWidget *parent)
     printer.setPageSize(QPageSize(doc.pages[0].size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
     printer.setCopyCount(1);
     printer.setFromTo(1, int(doc.pages.size()));
-    QPrintDialog dialog(&printer, parent);
-    dialog.setMinMax(1, int(doc.pages.size()));
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
+    if (withDialog) {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setMinMax(1, int(doc.pages.size()));
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
     int from = printer.fromPage(), to = printer.toPage();
     if (from <= 0 || to <= 0) {
         from = 1;

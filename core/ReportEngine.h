@@ -20,6 +20,8 @@ public:
     virtual ~ReportUi() = default;
     virtual void preview(ReportEngine &engine) = 0;   // the print road: preview, printer, PDF
     virtual void design(ReportEngine &engine) = 0;    // the template editor with its live preview
+    // Straight to the default printer, no dialog (a till's second copy).
+    virtual void printDirect(ReportEngine &engine);
 
     static ReportUi &current();
     static void install(ReportUi *ui);   // takes no ownership; nullptr: the windows
@@ -38,7 +40,8 @@ public:
     ~RecordingReportUi() override { install(nullptr); }
     void preview(ReportEngine &engine) override;
     void design(ReportEngine &engine) override;
-    QStringList opened;           // "preview:<name>" or "design:<name>"
+    void printDirect(ReportEngine &engine) override;
+    QStringList opened;           // "preview:<name>", "design:<name>" or "print:<name>"
     Report::Document lastDocument;
 };
 
@@ -49,6 +52,7 @@ struct PrintRequest {
     QVector<QPair<QString, const DataSet *>> dataSets;    // display name -> lines
     QVector<QPair<QString, QString>> variables;
     bool design = false;                                  // the form's 报表设计 box
+    bool direct = false;                                  // printed without preview or dialog
 };
 
 enum class PrintOutcome : int { Refused, NoTemplate, Designed, Printed };
@@ -97,9 +101,10 @@ public:
     Report::Document layout(bool samples = false) const;
 
     static bool exportPdf(const Report::Document &doc, const QString &path, QString *error);
-    // The system print dialog (pages 1 to the count, one copy); a missing
-    // printer is told and nothing is printed.
-    static bool print(const Report::Document &doc, QWidget *parent);
+    // The system print dialog (pages 1 to the count, one copy), or without
+    // it every page on the default printer; a missing printer is told and
+    // nothing is printed.
+    static bool print(const Report::Document &doc, QWidget *parent, bool withDialog = true);
 
 private:
     bool loaded_ = false;

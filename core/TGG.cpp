@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMetaObject>
 #include <QPainter>
 #include <QSettings>
 #include <QToolBar>
@@ -62,18 +63,22 @@ void TGG::ShowSerialNumbers(const QString &billNo, const QString &productName, q
     G.SelectCode = mode;
     G.TmpNum = productId;
     const QString cls = QStringLiteral("TXlh");
+    QWidget *w = nullptr;
     if (Main) {
-        Main->OpenForm(cls);
-        return;
-    }
-    if (TMain::ActivateForm(cls))
-        return;
-    if (QWidget *w = FormRegistry::Create(cls, nullptr)) {
+        w = Main->OpenForm(cls);
+    } else if (TMain::ActivateForm(cls)) {
+        w = TMain::FindForm(cls);
+    } else if ((w = FormRegistry::Create(cls, nullptr))) {
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
     } else {
         TMain::ShowInfo(TMain::NotInstalledText());
+        return;
     }
+    // an open window is loaded again for the line it is called for now, so
+    // serials are never recorded against the line it was opened for before
+    if (w && w->metaObject()->indexOfMethod("FormShow()") >= 0)
+        QMetaObject::invokeMethod(w, "FormShow");
 }
 
 namespace {

@@ -68,6 +68,10 @@ PrintOutcome TMain::PrintReport(const PrintRequest &request)
         ReportUi::current().design(engine);
         return PrintOutcome::Designed;
     }
+    if (request.direct) {
+        ReportUi::current().printDirect(engine);
+        return PrintOutcome::Printed;
+    }
     ReportUi::current().preview(engine);
     return PrintOutcome::Printed;
 }

@@ -64,6 +64,8 @@ DocumentKind TxsccRoad::Kind()
     k.orderLineTable = L("销订明细");
     k.serialNumberColumn = L("出仓单号");
     k.serialNumberRefusal = L("本销售单已录入商品序列号,如要删除请先清空商品序列号~!");
+    k.settlementType = 1;   // the customer pays
+    k.settlementText = L("(销售收款)");
     k.logNoun = L("销售出仓单");
     k.saveQuestion = L("是否提交销售业务并保存数据？");
     k.savedMessage = L("保存销售出仓（%1）单据成功~!");
@@ -148,8 +150,7 @@ Txscc::Txscc(QWidget *parent) : DocumentForm(new TxsccRoad, parent)
         addPrintEntry(L(caption), L(name));
     QMenu *more = moreMenu();
     connect(more->addAction(L("显示销售业务利润")), &QAction::triggered, this, &Txscc::ShowProfitView);
-    connect(more->addAction(L("录入商品序列号")), &QAction::triggered, this, [] { TMain::ShowInfo(TMain::NotInstalledText()); });
-    connect(more->addAction(L("查看商品序列号")), &QAction::triggered, this, [] { TMain::ShowInfo(TMain::NotInstalledText()); });
+    addSerialNumberEntries();
     connect(more->addAction(L("保存明细显示模板")), &QAction::triggered, this, [this] { Tlogin::SaveGridLayout(gv1, L("销售出仓")); });
     connect(more->addAction(detailed_ ? L("转换（简单）录入面板") : L("转换（详细）录入面板")), &QAction::triggered, this, &Txscc::SwitchPanel);
 

@@ -1,0 +1,3 @@
+#include "SettlementDialog.h"
+
+SettlementDialog *paymoney = nullptr;
