@@ -171,6 +171,13 @@ void TDM::openConnection(const QString &name) const
         // statements stop after 15 seconds, as the original command time-out
         QSqlQuery q(c);
         q.exec(QStringLiteral("set statement_timeout = 15000"));
+    } else if (c.driverName() == QStringLiteral("QSQLITE")) {
+        // the scratch tables take a write per scanned or picked line: a write-ahead
+        // log without a disk flush per statement keeps that instant, and the file
+        // stays consistent after a crash (at worst the last lines are lost)
+        QSqlQuery q(c);
+        q.exec(QStringLiteral("pragma journal_mode=wal"));
+        q.exec(QStringLiteral("pragma synchronous=normal"));
     }
 }
 
