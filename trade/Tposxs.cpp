@@ -727,6 +727,17 @@ void Tposxs::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
+void Tposxs::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    // the counter screen takes the whole working area
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            QTimer::singleShot(0, sub, &QMdiSubWindow::showMaximized);
+    }
+}
+
 void Tposxs::ExitClick()
 {
     if (TMain::AskCancelled(L("是否退出POS销售系统?")))

@@ -151,6 +151,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -166,4 +167,5 @@ private:
     bool closing_ = false;
     bool showing_ = false;
     bool recalculating_ = false;
+    bool shownOnce_ = false;
 };

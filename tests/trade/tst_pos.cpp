@@ -6,14 +6,19 @@
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
+#include <QToolBar>
 #include "TestEnv.h"
 #include "Tposjs.h"
 #include "Tposxs.h"
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
 #include <QtTest>
+
+void registerTradeForms();
 
 class TstPos : public QObject {
     Q_OBJECT
@@ -55,6 +60,7 @@ class TstPos : public QObject {
     }
 
 private slots:
+    void initTestCase() { registerTradeForms(); }
     void init()
     {
         env = std::make_unique<TestEnv>();
@@ -103,6 +109,27 @@ private slots:
         QTRY_VERIFY(!alive);               // the screen closed without asking
         QVERIFY(!TMain::Terminated());     // the program goes on
         QCOMPARE(env->messages().texts().size(), 1);
+    }
+
+    void theScreenTakesTheMainWindowWhileItIsOpen()
+    {
+        TMain w;
+        w.show();
+        w.RunItem(QStringLiteral("jx4"));
+        auto *f = qobject_cast<Tposxs *>(TMain::FindForm(QStringLiteral("Tposxs")));
+        QVERIFY(f);
+        QVERIFY(w.CB1->isHidden());
+        QTRY_VERIFY(f->parentWidget()->isMaximized());
+        // a second choice brings the open screen forward
+        w.RunItem(QStringLiteral("jx4"));
+        QCOMPARE(TMain::FindForm(QStringLiteral("Tposxs")), f);
+        env->messages().answer(false);
+        f->ExitClick();
+        QVERIFY(TMain::FindForm(QStringLiteral("Tposxs")));
+        f->ExitClick();
+        QCOMPARE(env->messages().last(), QStringLiteral("是否退出POS销售系统? 选择 OK 确定、Cencel 取消！"));
+        QVERIFY(w.CB1->isVisible());
+        QTRY_VERIFY(!TMain::FindForm(QStringLiteral("Tposxs")));
     }
 
     void scansMergeOnlyAtTheSamePriceAndDiscount()
@@ -324,6 +351,7 @@ private slots:
 
     void linesAreRemovedAndTheSaleClearedAfterAsking()
     {
+        env->exec(QStringLiteral("insert into 雇员资料(编号,名字,标志) values (3,'李四',-1),(4,'王五',0)"));
         Tposxs f;
         scan(f, "6901");
         scanWith(f, "6902", "2", "100");
@@ -341,6 +369,16 @@ private slots:
         f.sale().lines.post();
         QCOMPARE(lineText(f.sale(), 0), QStringLiteral("鼠标/3.0000/50.0000/100.0000/150.0000"));
         QCOMPARE(f.led->text(), QStringLiteral("￥150.00 "));
+        // the salesperson of a line is chosen from the list of the organisation's sales staff
+        GridModel *m = f.gv1->model();
+        const QModelIndex cell = m->indexOfDataRow(0, m->columnOf(QStringLiteral("业务员")));
+        QWidget *editor = f.gv1->view()->itemDelegate()->createEditor(f.gv1->view(), {}, cell);
+        QVERIFY(qobject_cast<QComboBox *>(editor));
+        QCOMPARE(qobject_cast<QComboBox *>(editor)->count(), 2);   // nobody, and 李四
+        delete editor;
+        QVERIFY(m->setData(cell, QStringLiteral("3"), Qt::EditRole));
+        QCOMPARE(m->displayText(0, cell.column()), QStringLiteral("李四"));
+        QCOMPARE(Sql::toInt(env->scalarLocal(QStringLiteral("select 业务员 from POS明细"))), 3);
         f.ClearSaleClick();
         QCOMPARE(env->messages().last(), QStringLiteral("是否放弃现有数据重新开单? 选择 OK 确定、Cencel 取消！"));
         QCOMPARE(f.sale().lines.recordCount(), 0);

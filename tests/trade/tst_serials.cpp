@@ -82,7 +82,7 @@ private slots:
     {
         Txscc f;
         const QString no = saveDocument(f, {product(1, "鼠标", "3")});
-        f.OpenSerialNumbers(false);
+        emit f.gv1->rowDoubleClicked(0);   // a double click on a stored line
         TXlh *w = window();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("序列号出仓录入"));
