@@ -786,9 +786,9 @@ void Tposxs::showEntry()
         e_qty->setText(plain(en.quantity));
     l_unit->setText(en.unit);
     if (!e_price->hasFocus())
-        e_price->setText(en.price.toFixed(2));
+        e_price->setText(FloatFormat::format(L("0.00##"), en.price));   // exact, so reading it back changes nothing
     if (!e_disc->hasFocus())
-        e_disc->setText(FloatFormat::format(L("0.##%"), en.discount));
+        e_disc->setText(FloatFormat::format(L("0.####%"), en.discount));
     e_recv->setText(en.received.toFixed(2));
     if (en.name.isEmpty() && en.productId == 0 && !e_code->hasFocus())
         e_code->clear();
@@ -845,7 +845,7 @@ void Tposxs::CodeEntered()
         return;
     try {
         if (!c_scan->isChecked()) {
-            CodeChanged();
+            SearchGoods();
             if (gv_goods->isVisible()) {
                 gv_goods->view()->setFocus();
                 gv_goods->view()->setCurrentIndex(gv_goods->model()->indexOfDataRow(0, 0));
@@ -873,11 +873,17 @@ void Tposxs::CodeEntered()
 
 void Tposxs::CodeChanged()
 {
+    // over the internet the list is searched on Enter only
+    if (G.RunMode == L("互联网"))
+        return;
+    SearchGoods();
+}
+
+void Tposxs::SearchGoods()
+{
     if (c_scan->isChecked())
         return;
     const QString text = e_code->text();
-    if (G.RunMode == L("互联网") && sender() == e_code)
-        return;   // over the internet the list is searched on Enter only
     bool found = false;
     try {
         found = s_.FindByMnemonic(text);

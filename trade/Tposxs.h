@@ -129,6 +129,7 @@ public:
     // entry
     void CodeEntered();        // Enter in the code box
     void CodeChanged();        // mnemonic search while typing
+    void SearchGoods();        // mnemonic search of the code box's text
     void VipEntered();
     void AddLineClick();       // Enter in 实收
     void ChooseGoods(int row); // a row of the goods list

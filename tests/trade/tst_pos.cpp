@@ -66,7 +66,8 @@ private slots:
         env = std::make_unique<TestEnv>();
         env->exec(QStringLiteral("insert into 商品资料(商品编号,品名,类别,单位,销售价,条形码,助记码) values "
                                  "(1,'鼠标','配件','个',50,'6901','SB'),(2,'键盘','配件','个',3.35,'6902','JP'),"
-                                 "(3,'赠品袋','赠品','个',0,'6903','ZPD'),(4,'旧款鼠标','配件','个',30,'6904','JKSB')"));
+                                 "(3,'赠品袋','赠品','个',0,'6903','ZPD'),(4,'旧款鼠标','配件','个',30,'6904','JKSB'),"
+                                 "(5,'散装螺丝','配件','个',0.0125,'6905','LS')"));
         env->exec(QStringLiteral("update 商品资料 set 停用=-1 where 商品编号=4"));
         env->exec(QStringLiteral("insert into 联系资料(编号,名称,类别,VIP号,电话,地址,联系人) values "
                                  "(9,'零售客户','往来客商',null,null,null,null),(7,'会员甲','VIP 会员','VIP001','138','深圳','甲')"));
@@ -162,6 +163,9 @@ private slots:
         f.AddLineClick();
         QCOMPARE(env->messages().last(), QStringLiteral("请输入销售商品资料~!"));
         QCOMPARE(s.lines.recordCount(), 2);
+        // a price of four decimals goes into the line as it stands
+        scanWith(f, "6905", "100", "100");
+        QCOMPARE(lineText(s, 2), QStringLiteral("散装螺丝/100.0000/0.0125/100.0000/1.2500"));
     }
 
     void wholeUnitsWhenTheTillRounds_data()
