@@ -82,6 +82,8 @@ Result Dump(const ServerAddress &a, const QString &file)
         QFile::remove(part);
         return r;
     }
+    // a dump holds the operators' password hashes: its owner alone reads it
+    QFile::setPermissions(part, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (QFileInfo::exists(file) && !QFile::remove(file)) {
         QFile::remove(part);
         r.ok = false;

@@ -5,7 +5,6 @@
 #include "TDM.h"
 #include "TMain.h"
 #include "Tlogin.h"
-#include <QFile>
 
 bool TMain::BackupAllowed()
 {
@@ -35,8 +34,6 @@ bool TMain::BackupAccountSet(const QString &path)
         ShowSubmitFailed();
         return false;
     }
-    // the file holds the operators' password hashes
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     try {
         Transaction t(DM->CON1());
         LogOperation(QStringLiteral("管理系统数据备份"), G.OperatorName);
