@@ -79,6 +79,19 @@ DocumentForm::DocumentForm(DocumentRoad *road, QWidget *parent) : QWidget(parent
 
 bool DocumentForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter walks the header boxes in the form's order, the last one to the lines
+    if (event->type() == QEvent::KeyPress && road_->state() != DocumentRoad::Browse) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && enterNext_.contains(w) && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            // skip boxes the panel hides or locks; the chain's end is the line grid
+            QWidget *next = enterNext_.value(w);
+            for (int guard = 0; next && (!next->isVisible() || !next->isEnabled()) && guard < 64; ++guard)
+                next = enterNext_.value(next, gv1->view());
+            (next ? next : gv1->view())->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     if (gv1 && watched == gv1->view() && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down && road_->state() != DocumentRoad::Browse) {
         const int n = road_->lines.isActive() ? road_->lines.recordCount() : 0;
@@ -88,6 +101,64 @@ bool DocumentForm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void DocumentForm::setEnterOrder(const QList<QWidget *> &widgets, bool endsInLines)
+{
+    for (int i = 0; i < widgets.size(); ++i) {
+        QWidget *w = widgets[i];
+        if (!w)
+            continue;
+        w->installEventFilter(this);
+        if (i + 1 < widgets.size())
+            enterNext_.insert(w, widgets[i + 1]);
+        else if (endsInLines)
+            enterNext_.insert(w, gv1->view());
+        else if (!enterNext_.contains(w))
+            enterNext_.insert(w, gv1->view());
+    }
+}
+
+// A lookup list that offers only the usable rows of the operator's
+// organisation while it is dropped down, and shows every row otherwise (so a
+// document of another organisation still shows its names).
+LookupCombo::LookupCombo(QWidget *parent, DataSet *lookup, const QString &keyField, const QString &displayField)
+    : QComboBox(parent), lookup_(lookup), key_(keyField), display_(displayField)
+{
+}
+
+void LookupCombo::fill(bool usableOnly)
+{
+    if (!lookup_)
+        return;
+    const QVariant current = currentData();
+    const bool wasBlocked = blockSignals(true);
+    clear();
+    const int shop = lookup_->fieldIndex(QStringLiteral("shopid"));
+    int stop = lookup_->fieldIndex(QStringLiteral("stop"));
+    if (stop < 0)
+        stop = lookup_->fieldIndex(QStringLiteral("离职"));
+    for (int r = 0; r < lookup_->recordCount(); ++r) {
+        const QVariant key = lookup_->valueAt(r, key_);
+        const bool usable = (shop < 0 || Sql::toInt(lookup_->valueAt(r, shop)) == G.OperatorShopId)
+                         && (stop < 0 || Sql::toInt(lookup_->valueAt(r, stop)) == 0);
+        if (!usableOnly || usable || key == current)
+            addItem(lookup_->valueAt(r, display_).toString(), key);
+    }
+    setCurrentIndex(current.isValid() ? findData(current) : -1);
+    blockSignals(wasBlocked);
+}
+
+void LookupCombo::showPopup()
+{
+    fill(true);
+    QComboBox::showPopup();
+}
+
+void LookupCombo::hidePopup()
+{
+    QComboBox::hidePopup();
+    fill(false);
 }
 
 DocumentForm::~DocumentForm()
@@ -384,7 +455,7 @@ QComboBox *DocumentForm::bindLookup(QGridLayout *panel, int row, int col, const 
                                     DataSet *lookup, const QString &keyField, const QString &displayField)
 {
     captionLabel(panel, row, col, caption);
-    auto *c = new QComboBox(this);
+    auto *c = new LookupCombo(this, lookup, keyField, displayField);
     c->setObjectName(QStringLiteral("c_") + field);
     c->setEnabled(false);
     panel->addWidget(c, row, col + 1);

@@ -9,11 +9,13 @@
 #include "Grid.h"
 #include "PickTarget.h"
 #include "ReportEngine.h"
+#include <QComboBox>
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 class BillBadge;
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -22,6 +24,19 @@ class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 class QGridLayout;
+
+class LookupCombo : public QComboBox {
+public:
+    LookupCombo(QWidget *parent, DataSet *lookup, const QString &keyField, const QString &displayField);
+    void showPopup() override;
+    void hidePopup() override;
+    // Every row, or only the usable rows of the operator's organisation (the current one kept).
+    void fill(bool usableOnly);
+
+private:
+    DataSet *lookup_;
+    QString key_, display_;
+};
 
 class DocumentForm : public QWidget, public PickTarget {
     Q_OBJECT
@@ -112,6 +127,9 @@ protected:
     // A value written into the header by the form itself (totals, picks).
     void SetHeader(const QString &field, const QVariant &v);
 
+    // A chain of boxes Enter walks through while editing; the last leads to the
+    // lines, or (endsInLines false) keeps where another chain leads it.
+    void setEnterOrder(const QList<QWidget *> &widgets, bool endsInLines = true);
     void addPrintEntry(const QString &caption, const QString &templateName);
     QMenu *moreMenu();
     // 录入商品序列号 and 查看商品序列号 in the 更多功能 menu.
@@ -133,6 +151,7 @@ private:
     void showDocument();
     void writeBack(const Binding &b);
     QVector<Binding> bindings_;
+    QHash<QWidget *, QPointer<QWidget>> enterNext_;
     DocumentRoad *road_;
     QMenu *printMenu_ = nullptr;
     QMenu *moreMenu_ = nullptr;

@@ -245,6 +245,11 @@ void Txscc::BuildHeader(QGridLayout *p)
         if (w)
             w->setVisible(detailed_);
 
+    auto box = [this](const char *name) { return findChild<QWidget *>(QString::fromUtf8(name)); };
+    setEnterOrder({box("c_销售方式"), box("e_预付款"), e_customer, box("e_联系人"), box("e_联系电话"), box("e_联系地址"),
+                   box("e_订单号"), box("c_销售仓库"), box("e_默认折扣"), box("e_开票税率")});
+    setEnterOrder({box("e_备注"), box("c_销售员"), box("d_销售日期"), box("e_收款期限"), box("e_订单号")}, false);
+
     connect(b_customer, &QPushButton::clicked, this, &Txscc::CustomerButtonClick);
     connect(b_order, &QPushButton::clicked, this, &Txscc::OrderButtonClick);
     connect(b_removeLine, &QPushButton::clicked, this, &Txscc::RemoveLineClick);

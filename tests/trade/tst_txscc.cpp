@@ -8,6 +8,7 @@
 #include "TestEnv.h"
 #include "Txscc.h"
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -254,6 +255,32 @@ private slots:
         QVERIFY(!f.c_design->isChecked());
         f.PrintDocument(QStringLiteral("销售票据-2.apt"));
         QCOMPARE(ui.opened.last(), QStringLiteral("preview:销售票据-2.apt"));
+    }
+
+    void enterWalksTheHeaderAndListsNarrowWhileOpen()
+    {
+        env->exec(QStringLiteral("insert into 雇员资料(编号,名字,离职,shopid) values (2,'李四',-1,1),(3,'王五',0,2)"));
+        Txscc f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.b2Click();
+        auto *ways = f.findChild<QComboBox *>(QStringLiteral("c_销售方式"));
+        ways->setFocus();
+        QTest::keyClick(ways, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.e_customer));   // the simple panel skips its hidden boxes
+        auto *tax = f.findChild<QWidget *>(QStringLiteral("e_开票税率"));
+        tax->setFocus();
+        QTest::keyClick(tax, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.gv1->view()));
+
+        auto *people = f.findChild<LookupCombo *>(QStringLiteral("c_销售员"));
+        QCOMPARE(people->count(), 3);   // every row, so any document shows its names
+        people->fill(true);             // dropped down: the usable rows of the organisation
+        QCOMPARE(people->count(), 1);
+        QCOMPARE(people->currentText(), QStringLiteral("张三"));
+        people->fill(false);
+        QCOMPARE(people->count(), 3);
+        QCOMPARE(people->currentText(), QStringLiteral("张三"));
     }
 
     void lookOfTheForm()
