@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 class TstTxscc : public QObject {
@@ -283,16 +284,27 @@ private slots:
         QCOMPARE(people->currentText(), QStringLiteral("张三"));
     }
 
+    void lookOfTheForm_data()
+    {
+        QTest::addColumn<bool>("detailed");
+        QTest::newRow("simple") << false;
+        QTest::newRow("detailed") << true;
+    }
     void lookOfTheForm()
     {
+        QFETCH(bool, detailed);
+        QSettings ini(G.AppDir + QStringLiteral("data/main.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("sellfrom/showint"), detailed ? QStringLiteral("1") : QStringLiteral("0"));
+        ini.sync();
         Txscc f;
+        QCOMPARE(f.Detailed(), detailed);
         saveDocument(f, {product(1, "鼠标", "50", "2", "30"), product(3, "显示器", "900", "1", "950")});
         f.resize(1100, 640);
         f.show();
         QTest::qWait(50);
         const QByteArray dir = qgetenv("KORVANE_SHOTS");
         if (!dir.isEmpty())
-            f.grab().save(QString::fromUtf8(dir) + QStringLiteral("/txscc.png"));
+            f.grab().save(QString::fromUtf8(dir) + (detailed ? QStringLiteral("/txscc-detailed.png") : QStringLiteral("/txscc.png")));
         QVERIFY(f.isVisible());
     }
 };
