@@ -37,6 +37,10 @@ private slots:
     {
         Tlogin f;
         f.show();
+        if (const QByteArray dir = qgetenv("KORVANE_SHOTS"); !dir.isEmpty()) {
+            QTest::qWait(30);
+            f.grab().save(QString::fromUtf8(dir) + QStringLiteral("/login.png"));
+        }
         QVERIFY(!TMain::Terminated());
         QCOMPARE(f.windowTitle(), QStringLiteral("系统操作登陆平台"));
         QCOMPARE(f.e_zt->count(), 1);

@@ -83,6 +83,13 @@ private slots:
 
     void everyItemIsInItsMenu()
     {
+        if (const QByteArray dir = qgetenv("KORVANE_SHOTS"); !dir.isEmpty()) {
+            w->resize(1200, 760);
+            w->show();
+            QTest::qWait(50);
+            w->grab().save(QString::fromUtf8(dir) + QStringLiteral("/main.png"));
+            w->hide();
+        }
         QStringList bar;
         for (QAction *a : w->menuBar()->actions())
             bar << a->text();
