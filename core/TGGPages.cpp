@@ -1,6 +1,7 @@
 // The pages of the operators and organisations window. The handlers read the
 // boxes, call OperatorAdmin / OrganisationAdmin and show the outcome.
 #include "TGG.h"
+#include "FormParts.h"
 #include "Globals.h"
 #include "Grid.h"
 #include "OrganisationAdmin.h"
@@ -27,35 +28,6 @@
 namespace {
 
 enum PageIndex { NewPage, PasswordPage, ListPage, RightsPageIndex, StylePage, ShopsPage };
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
-QLineEdit *makeEdit(QWidget *parent, const char *name, bool password = false)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (password)
-        e->setEchoMode(QLineEdit::Password);
-    e->setMinimumWidth(200);
-    return e;
-}
-
-QLabel *title(QWidget *parent, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setPointSize(f.pointSize() + 4);
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
 void focus(QWidget *w)
 {
@@ -194,13 +166,13 @@ QWidget *TGG::buildNewPage()
     auto *page = new QWidget(this);
     cb1 = new QComboBox(page);
     cb1->setObjectName(QStringLiteral("cb1"));
-    e1 = makeEdit(page, "e1");
-    e2 = makeEdit(page, "e2");
-    e3 = makeEdit(page, "e3", true);
-    e4 = makeEdit(page, "e4", true);
-    b1 = makeButton(page, "b1", QStringLiteral("分配代码"));
-    b2 = makeButton(page, "b2", QStringLiteral("新增操作员"));
-    b3 = makeButton(page, "b3", QStringLiteral("关闭"));
+    e1 = FormParts::edit(page, "e1");
+    e2 = FormParts::edit(page, "e2");
+    e3 = FormParts::edit(page, "e3", true);
+    e4 = FormParts::edit(page, "e4", true);
+    b1 = FormParts::button(page, "b1", QStringLiteral("分配代码"));
+    b2 = FormParts::button(page, "b2", QStringLiteral("新增操作员"));
+    b3 = FormParts::button(page, "b3", QStringLiteral("关闭"));
     auto *code = new QHBoxLayout;
     code->addWidget(e1, 1);
     code->addWidget(b1);
@@ -215,7 +187,7 @@ QWidget *TGG::buildNewPage()
     buttons->addWidget(b2);
     buttons->addWidget(b3);
     auto *lay = new QVBoxLayout(page);
-    lay->addWidget(title(page, QStringLiteral("新增操作员")));
+    lay->addWidget(FormParts::pageTitle(page, QStringLiteral("新增操作员")));
     lay->addLayout(form);
     lay->addWidget(new QLabel(QStringLiteral("新操作员登陆后可自行修改密码；登陆代码用于代码式登陆。"), page));
     lay->addStretch();
@@ -262,11 +234,11 @@ QWidget *TGG::buildPasswordPage()
     L3->setObjectName(QStringLiteral("L3"));
     L4 = new QLabel(page);
     L4->setObjectName(QStringLiteral("L4"));
-    e5 = makeEdit(page, "e5", true);
-    e6 = makeEdit(page, "e6", true);
-    e7 = makeEdit(page, "e7", true);
-    b4 = makeButton(page, "b4", QStringLiteral("修改登陆密码"));
-    b5 = makeButton(page, "b5", QStringLiteral("关闭"));
+    e5 = FormParts::edit(page, "e5", true);
+    e6 = FormParts::edit(page, "e6", true);
+    e7 = FormParts::edit(page, "e7", true);
+    b4 = FormParts::button(page, "b4", QStringLiteral("修改登陆密码"));
+    b5 = FormParts::button(page, "b5", QStringLiteral("关闭"));
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("所属机构："), L3);
     form->addRow(QStringLiteral("操作人员："), L4);
@@ -278,7 +250,7 @@ QWidget *TGG::buildPasswordPage()
     buttons->addWidget(b4);
     buttons->addWidget(b5);
     auto *lay = new QVBoxLayout(page);
-    lay->addWidget(title(page, QStringLiteral("修改操作员密码")));
+    lay->addWidget(FormParts::pageTitle(page, QStringLiteral("修改操作员密码")));
     lay->addLayout(form);
     lay->addStretch();
     lay->addLayout(buttons);
@@ -330,18 +302,18 @@ QWidget *TGG::buildListPage()
     G1->setFooter({{QStringLiteral("name"), GridSummary::Count, QStringLiteral("操作员=# 个")}});
     G1->view()->header()->setStretchLastSection(true);
 
-    e8 = makeEdit(page, "e8");
-    e9 = makeEdit(page, "e9");
+    e8 = FormParts::edit(page, "e8");
+    e9 = FormParts::edit(page, "e9");
     c1 = new QCheckBox(QStringLiteral("是否停用"), page);
     c1->setObjectName(QStringLiteral("c1"));
     cb3 = new QComboBox(page);
     cb3->setObjectName(QStringLiteral("cb3"));
-    b6 = makeButton(page, "b6", QStringLiteral("修改"));
-    b7 = makeButton(page, "b7", QStringLiteral("删除"));
-    b8 = makeButton(page, "b8", QStringLiteral("自动分配代码"));
-    b9 = makeButton(page, "b9", QStringLiteral("恢复密码"));
-    b10 = makeButton(page, "b10", QStringLiteral("分配权限"));
-    b11 = makeButton(page, "b11", QStringLiteral("关闭"));
+    b6 = FormParts::button(page, "b6", QStringLiteral("修改"));
+    b7 = FormParts::button(page, "b7", QStringLiteral("删除"));
+    b8 = FormParts::button(page, "b8", QStringLiteral("自动分配代码"));
+    b9 = FormParts::button(page, "b9", QStringLiteral("恢复密码"));
+    b10 = FormParts::button(page, "b10", QStringLiteral("分配权限"));
+    b11 = FormParts::button(page, "b11", QStringLiteral("关闭"));
 
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("所属机构："), page));
@@ -491,7 +463,7 @@ void TGG::b9Click()
 QWidget *TGG::buildRightsPage()
 {
     auto *page = new QWidget(this);
-    L1 = title(page, QString());
+    L1 = FormParts::pageTitle(page, QString());
     L1->setObjectName(QStringLiteral("L1"));
     Gq = new Grid(page);
     Gq->setObjectName(QStringLiteral("Gq"));
@@ -514,13 +486,13 @@ QWidget *TGG::buildRightsPage()
         g->view()->header()->setStretchLastSection(true);
     Gq->setMaximumWidth(170);
 
-    b12 = makeButton(page, "b12", QStringLiteral("增加单项权限"));
-    b13 = makeButton(page, "b13", QStringLiteral("删除单项权限"));
-    b14 = makeButton(page, "b14", QStringLiteral("增加本组权限"));
-    b15 = makeButton(page, "b15", QStringLiteral("删除本组权限"));
-    b16 = makeButton(page, "b16", QStringLiteral("增加所有权限"));
-    b17 = makeButton(page, "b17", QStringLiteral("删除所有权限"));
-    b18 = makeButton(page, "b18", QStringLiteral("返回操作员选项"));
+    b12 = FormParts::button(page, "b12", QStringLiteral("增加单项权限"));
+    b13 = FormParts::button(page, "b13", QStringLiteral("删除单项权限"));
+    b14 = FormParts::button(page, "b14", QStringLiteral("增加本组权限"));
+    b15 = FormParts::button(page, "b15", QStringLiteral("删除本组权限"));
+    b16 = FormParts::button(page, "b16", QStringLiteral("增加所有权限"));
+    b17 = FormParts::button(page, "b17", QStringLiteral("删除所有权限"));
+    b18 = FormParts::button(page, "b18", QStringLiteral("返回操作员选项"));
     auto *middle = new QVBoxLayout;
     middle->addStretch();
     for (QPushButton *b : {b12, b13, b14, b15, b16, b17})
@@ -602,10 +574,10 @@ QWidget *TGG::buildStylePage()
     r1->setObjectName(QStringLiteral("r1"));
     r2 = new QRadioButton(QStringLiteral("开启选择式登陆"), page);
     r2->setObjectName(QStringLiteral("r2"));
-    b19 = makeButton(page, "b19", QStringLiteral("进入设置企业架构"));
-    b20 = makeButton(page, "b20", QStringLiteral("确定保存"));
-    b21 = makeButton(page, "b21", QStringLiteral("关闭窗口"));
-    picture = makeButton(page, "picture", QString());
+    b19 = FormParts::button(page, "b19", QStringLiteral("进入设置企业架构"));
+    b20 = FormParts::button(page, "b20", QStringLiteral("确定保存"));
+    b21 = FormParts::button(page, "b21", QStringLiteral("关闭窗口"));
+    picture = FormParts::button(page, "picture", QString());
     picture->setFlat(true);
     picture->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
     picture->setIconSize(QSize(56, 56));
@@ -626,7 +598,7 @@ QWidget *TGG::buildStylePage()
     buttons->addWidget(b20);
     buttons->addWidget(b21);
     auto *lay = new QVBoxLayout(page);
-    lay->addWidget(title(page, QStringLiteral("企业机构设置")));
+    lay->addWidget(FormParts::pageTitle(page, QStringLiteral("企业机构设置")));
     lay->addWidget(new QLabel(QStringLiteral("设置您的机构（异地分部或分店为单一机构）"), page));
     lay->addLayout(shops);
     lay->addWidget(styleBox);
@@ -653,11 +625,11 @@ QWidget *TGG::buildShopsPage()
                     GridColumn::number(QStringLiteral("shopid"), GridColumn::Int, QStringLiteral("编号"), 60)});
     G2->view()->header()->setStretchLastSection(true);
     G2->setMinimumWidth(280);
-    e10 = makeEdit(page, "e10");
-    e11 = makeEdit(page, "e11");
-    e12 = makeEdit(page, "e12");
-    e13 = makeEdit(page, "e13");
-    e14 = makeEdit(page, "e14");
+    e10 = FormParts::edit(page, "e10");
+    e11 = FormParts::edit(page, "e11");
+    e12 = FormParts::edit(page, "e12");
+    e13 = FormParts::edit(page, "e13");
+    e14 = FormParts::edit(page, "e14");
     c2 = new QCheckBox(QStringLiteral("共享商品资料"), page);
     c2->setObjectName(QStringLiteral("c2"));
     c3 = new QCheckBox(QStringLiteral("共享联系档案"), page);
@@ -666,10 +638,10 @@ QWidget *TGG::buildShopsPage()
     c4->setObjectName(QStringLiteral("c4"));
     L2 = new QLabel(QStringLiteral("自动编号"), page);
     L2->setObjectName(QStringLiteral("L2"));
-    b22 = makeButton(page, "b22", QStringLiteral("新增"));
-    b23 = makeButton(page, "b23", QStringLiteral("修改"));
-    b24 = makeButton(page, "b24", QStringLiteral("删除"));
-    b25 = makeButton(page, "b25", QStringLiteral("返回登陆设置窗品"));
+    b22 = FormParts::button(page, "b22", QStringLiteral("新增"));
+    b23 = FormParts::button(page, "b23", QStringLiteral("修改"));
+    b24 = FormParts::button(page, "b24", QStringLiteral("删除"));
+    b25 = FormParts::button(page, "b25", QStringLiteral("返回登陆设置窗品"));
 
     auto *form = new QFormLayout;
     form->addRow(L2, e10);
@@ -692,7 +664,7 @@ QWidget *TGG::buildShopsPage()
     row->addWidget(G2, 1);
     row->addLayout(right, 1);
     auto *lay = new QVBoxLayout(page);
-    lay->addWidget(title(page, QStringLiteral("企业机构架构")));
+    lay->addWidget(FormParts::pageTitle(page, QStringLiteral("企业机构架构")));
     lay->addLayout(row, 1);
     lay->addLayout(buttons);
     connect(b22, &QPushButton::clicked, this, &TGG::b22Click);

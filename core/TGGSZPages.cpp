@@ -6,6 +6,7 @@
 #include "Sql.h"
 #include "TDM.h"
 #include "TGGSZ.h"
+#include "FormParts.h"
 #include "TMain.h"
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,36 +21,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
-QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &text)
-{
-    auto *c = new QCheckBox(text, parent);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
-}
-
-QLabel *pageTitle(QWidget *parent, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setPointSize(f.pointSize() + 4);
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-} // namespace
 
 void TGGSZ::closeEvent(QCloseEvent *e)
 {
@@ -67,11 +38,11 @@ void TGGSZ::closeEvent(QCloseEvent *e)
 QWidget *TGGSZ::buildInitPage()
 {
     auto *page = new QWidget(this);
-    t1 = makeButton(page, "t1", QStringLiteral("执行初始化"));
-    t2 = makeButton(page, "t2", QStringLiteral("恢复初始设置"));
-    t3 = makeButton(page, "t3", QStringLiteral("备份数据库"));
+    t1 = FormParts::button(page, "t1", QStringLiteral("执行初始化"));
+    t2 = FormParts::button(page, "t2", QStringLiteral("恢复初始设置"));
+    t3 = FormParts::button(page, "t3", QStringLiteral("备份数据库"));
     auto *bar = new QHBoxLayout;
-    bar->addWidget(pageTitle(page, QStringLiteral("期初建账/初始数据")));
+    bar->addWidget(FormParts::pageTitle(page, QStringLiteral("期初建账/初始数据")));
     bar->addStretch();
     for (QPushButton *b : {t1, t2, t3})
         bar->addWidget(b);
@@ -82,16 +53,16 @@ QWidget *TGGSZ::buildInitPage()
 
     keepPanel = new QGroupBox(QStringLiteral("保留的档案资料（打勾的数据将会保留）"), page);
     keepPanel->setObjectName(QStringLiteral("keepPanel"));
-    k1 = makeCheck(keepPanel, "k1", QStringLiteral("商品档案"));
-    k2 = makeCheck(keepPanel, "k2", QStringLiteral("联系资料"));
-    k3 = makeCheck(keepPanel, "k3", QStringLiteral("会员档案"));
-    k4 = makeCheck(keepPanel, "k4", QStringLiteral("员工档案"));
-    k5 = makeCheck(keepPanel, "k5", QStringLiteral("银行账户"));
-    k6 = makeCheck(keepPanel, "k6", QStringLiteral("仓库资料"));
-    k7 = makeCheck(keepPanel, "k7", QStringLiteral("部门资料"));
-    k8 = makeCheck(keepPanel, "k8", QStringLiteral("机构资料"));
-    k9 = makeCheck(keepPanel, "k9", QStringLiteral("操作员档案"));
-    b11 = makeButton(keepPanel, "b11", QStringLiteral("选择全部(打勾的数据将会保留)"));
+    k1 = FormParts::check(keepPanel, "k1", QStringLiteral("商品档案"));
+    k2 = FormParts::check(keepPanel, "k2", QStringLiteral("联系资料"));
+    k3 = FormParts::check(keepPanel, "k3", QStringLiteral("会员档案"));
+    k4 = FormParts::check(keepPanel, "k4", QStringLiteral("员工档案"));
+    k5 = FormParts::check(keepPanel, "k5", QStringLiteral("银行账户"));
+    k6 = FormParts::check(keepPanel, "k6", QStringLiteral("仓库资料"));
+    k7 = FormParts::check(keepPanel, "k7", QStringLiteral("部门资料"));
+    k8 = FormParts::check(keepPanel, "k8", QStringLiteral("机构资料"));
+    k9 = FormParts::check(keepPanel, "k9", QStringLiteral("操作员档案"));
+    b11 = FormParts::button(keepPanel, "b11", QStringLiteral("选择全部(打勾的数据将会保留)"));
     auto *kl = new QGridLayout(keepPanel);
     QCheckBox *boxes[] = {k1, k2, k3, k4, k5, k6, k7, k8, k9};
     for (int i = 0; i < 9; ++i)
@@ -100,10 +71,10 @@ QWidget *TGGSZ::buildInitPage()
 
     clearPanel = new QGroupBox(QStringLiteral("清空业务数据（已初始化后可用）"), page);
     clearPanel->setObjectName(QStringLiteral("clearPanel"));
-    b7 = makeButton(clearPanel, "b7", QStringLiteral("清空系统库存"));
-    b8 = makeButton(clearPanel, "b8", QStringLiteral("清空财务数据"));
-    b9 = makeButton(clearPanel, "b9", QStringLiteral("清空POS销售数据"));
-    b10 = makeButton(clearPanel, "b10", QStringLiteral("清空销售出仓数据"));
+    b7 = FormParts::button(clearPanel, "b7", QStringLiteral("清空系统库存"));
+    b8 = FormParts::button(clearPanel, "b8", QStringLiteral("清空财务数据"));
+    b9 = FormParts::button(clearPanel, "b9", QStringLiteral("清空POS销售数据"));
+    b10 = FormParts::button(clearPanel, "b10", QStringLiteral("清空销售出仓数据"));
     auto *cl = new QHBoxLayout(clearPanel);
     for (QPushButton *b : {b7, b8, b9, b10})
         cl->addWidget(b);
@@ -208,12 +179,12 @@ QWidget *TGGSZ::buildMachinesPage()
     G2->setDataSet(&machines.Q1);
     G2->setEditable(true);
     G2->view()->header()->setStretchLastSection(true);
-    b12 = makeButton(page, "b12", QStringLiteral("清除所有未确认"));
-    b13 = makeButton(page, "b13", QStringLiteral("删除使用机器"));
-    b14 = makeButton(page, "b14", QStringLiteral("设置本机为服务器主机"));
-    b15 = makeButton(page, "b15", QStringLiteral("关闭"));
+    b12 = FormParts::button(page, "b12", QStringLiteral("清除所有未确认"));
+    b13 = FormParts::button(page, "b13", QStringLiteral("删除使用机器"));
+    b14 = FormParts::button(page, "b14", QStringLiteral("设置本机为服务器主机"));
+    b15 = FormParts::button(page, "b15", QStringLiteral("关闭"));
     auto *bar = new QHBoxLayout;
-    bar->addWidget(pageTitle(page, QStringLiteral("机构操作机器管理")));
+    bar->addWidget(FormParts::pageTitle(page, QStringLiteral("机构操作机器管理")));
     bar->addStretch();
     for (QPushButton *b : {b12, b13, b14, b15})
         bar->addWidget(b);
@@ -264,21 +235,21 @@ QWidget *TGGSZ::buildSettingsPage()
     e5 = new QLineEdit(page);
     e5->setObjectName(QStringLiteral("e5"));
     e5->setMaxLength(4);
-    x1 = makeCheck(page, "x1", QStringLiteral("是否允许负数库存存出仓"));
-    x2 = makeCheck(page, "x2", QStringLiteral("商品录入自己助记码(推荐)"));
-    x3 = makeCheck(page, "x3", QStringLiteral("企业常用形式（件数开单）方式"));
-    x4 = makeCheck(page, "x4", QStringLiteral("本机收款取整（四写五入）"));
-    x5 = makeCheck(page, "x5", QStringLiteral("默认销售是条码扫描选择商品"));
-    x6 = makeCheck(page, "x6", QStringLiteral("收款完毕自动打印小票"));
-    x7 = makeCheck(page, "x7", QStringLiteral("小票自动打印2次（不选打1次）"));
-    b16 = makeButton(page, "b16", QStringLiteral("保存后，默认设置将自动生效~！"));
-    b17 = makeButton(page, "b17", QStringLiteral("关闭"));
+    x1 = FormParts::check(page, "x1", QStringLiteral("是否允许负数库存存出仓"));
+    x2 = FormParts::check(page, "x2", QStringLiteral("商品录入自己助记码(推荐)"));
+    x3 = FormParts::check(page, "x3", QStringLiteral("企业常用形式（件数开单）方式"));
+    x4 = FormParts::check(page, "x4", QStringLiteral("本机收款取整（四写五入）"));
+    x5 = FormParts::check(page, "x5", QStringLiteral("默认销售是条码扫描选择商品"));
+    x6 = FormParts::check(page, "x6", QStringLiteral("收款完毕自动打印小票"));
+    x7 = FormParts::check(page, "x7", QStringLiteral("小票自动打印2次（不选打1次）"));
+    b16 = FormParts::button(page, "b16", QStringLiteral("保存后，默认设置将自动生效~！"));
+    b17 = FormParts::button(page, "b17", QStringLiteral("关闭"));
 
     // a 清空 button beside a list sets it to none (0); the employee's does nothing
     auto withClear = [page](QComboBox *box, const char *name, bool clears) {
         auto *row = new QHBoxLayout;
         row->addWidget(box, 1);
-        QPushButton *b = makeButton(page, name, QStringLiteral("清空"));
+        QPushButton *b = FormParts::button(page, name, QStringLiteral("清空"));
         if (clears)
             QObject::connect(b, &QPushButton::clicked, box, [box] { box->setCurrentIndex(box->findData(0)); });
         row->addWidget(b);
