@@ -185,12 +185,6 @@ bool DocumentRoad::Validate()
 }
 
 namespace {
-// A refusal found inside a save or delete transaction: its message is shown
-// after the rollback.
-struct Refusal {
-    QString message;
-};
-
 QStringList ordersOf(DataSet &lines, const QString &extra)
 {
     QStringList out;

@@ -3,18 +3,6 @@
 #include <QSqlError>
 #include <QUuid>
 
-void ApplyServerAddress(QSqlDatabase &db, const ServerAddress &a)
-{
-    db.close();
-    db.setHostName(a.host);
-    db.setPort(a.port);
-    db.setUserName(a.user);
-    db.setPassword(a.password);
-    db.setDatabaseName(a.database);
-    // an unreachable server answers within the time-out instead of hanging the login
-    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Korvane"));
-}
-
 namespace {
 void openOrThrow(QSqlDatabase db)
 {

@@ -62,5 +62,3 @@ private:
     bool accountOpen_ = false;
 };
 
-// The database connection options every login connection uses.
-void ApplyServerAddress(QSqlDatabase &db, const ServerAddress &a);

@@ -16,6 +16,12 @@ public:
     QString text;
 };
 
+// A check that fails inside a save or delete transaction: the transaction
+// rolls back and the message is shown to the operator.
+struct Refusal {
+    QString message;
+};
+
 namespace Sql {
 
 // A table or column name from the code's constants: letters (Chinese included),

@@ -143,13 +143,18 @@ void TDM::SetBusinessAddress(const ServerAddress &a)
 {
     con1Address_ = a;
     QSqlDatabase c = QSqlDatabase::database(con1Name_, false);
-    c.close();
-    c.setHostName(a.host);
-    c.setPort(a.port);
-    c.setUserName(a.user);
-    c.setPassword(a.password);
-    c.setDatabaseName(a.database);
-    c.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Korvane"));
+    ApplyServerAddress(c, a);
+}
+
+void ApplyServerAddress(QSqlDatabase &db, const ServerAddress &a, int connectTimeout)
+{
+    db.close();
+    db.setHostName(a.host);
+    db.setPort(a.port);
+    db.setUserName(a.user);
+    db.setPassword(a.password);
+    db.setDatabaseName(a.database);
+    db.setConnectOptions(QStringLiteral("connect_timeout=%1;application_name=Korvane").arg(connectTimeout));
 }
 
 void TDM::SetLocalFile(const QString &path)

@@ -18,6 +18,10 @@ struct ServerAddress {
     QString database;
 };
 
+// Points a (closed) connection at a server address. An unreachable server
+// answers within the time-out instead of hanging the program.
+void ApplyServerAddress(QSqlDatabase &db, const ServerAddress &a, int connectTimeout = 10);
+
 class TDM : public QObject {
     Q_OBJECT
 public:

@@ -18,10 +18,6 @@
 namespace {
 const QString L(const char *s) { return QString::fromUtf8(s); }
 
-struct Refusal {
-    QString message;
-};
-
 // The stored lines of the documents that record serials, by number prefix.
 QString lineTableOf(const QString &billNo)
 {

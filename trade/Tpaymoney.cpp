@@ -17,11 +17,6 @@
 
 namespace {
 const QString L(const char *s) { return QString::fromUtf8(s); }
-
-// A refusal found inside the settlement transaction: shown after the rollback.
-struct Refusal {
-    QString message;
-};
 } // namespace
 
 // ---------------------------------------------------------------- the settlement

@@ -28,10 +28,6 @@ namespace {
 const QString L(const char *s) { return QString::fromUtf8(s); }
 const Money Hundred = Money::fromInt(100);
 
-struct Refusal {
-    QString message;
-};
-
 // 数量 and the two percent boxes show plainly: no trailing zeros
 QString plain(Money m)
 {

@@ -7,13 +7,8 @@ ServerConnection::ServerConnection(const ServerAddress &a)
     : name_(QStringLiteral("tool-") + QUuid::createUuid().toString(QUuid::Id128))
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
-    db.setHostName(a.host);
-    db.setPort(a.port);
-    db.setUserName(a.user);
-    db.setPassword(a.password);
-    db.setDatabaseName(a.database);
     // the list query of the platform tool gives up after 20 seconds
-    db.setConnectOptions(QStringLiteral("connect_timeout=20"));
+    ApplyServerAddress(db, a, 20);
     if (!db.open()) {
         const QString error = db.lastError().text();
         db = QSqlDatabase();
