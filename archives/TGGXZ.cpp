@@ -855,8 +855,10 @@ void TGGXZ::ImportClick()
         return;
     const int code = Picking::Code();
     PickTarget *target = Picking::Target();
-    const int row = std::max(0, qOrders.recNo());
-    const QString orderNo = qOrders.valueAt(row, QStringLiteral("单号")).toString();
+    // the header names the order the lines came from, wherever the order list now stands
+    QString orderNo = qOrderLines.valueAt(0, QStringLiteral("单号")).toString().trimmed();
+    if (orderNo.isEmpty())
+        orderNo = qOrders.valueAt(std::max(0, qOrders.recNo()), QStringLiteral("单号")).toString();
     if (target && KindOf(code) == Kind::Order && target->AcceptsPick(code))
         target->PickOrderLines(code, orderNo, qOrderLines);
     qOrderLines.close();

@@ -266,7 +266,7 @@ void DocumentForm::applyState()
     for (const Binding &b : bindings_) {
         if (auto *e = qobject_cast<QLineEdit *>(b.widget); e && b.kind != Binding::Money && !e->property("alwaysReadOnly").toBool())
             e->setReadOnly(!editing);
-        else if (b.kind == Binding::Lookup || b.kind == Binding::Date || b.kind == Binding::Choice)
+        else if (b.kind == Binding::Lookup || b.kind == Binding::Date || b.kind == Binding::Choice || b.kind == Binding::Check)
             b.widget->setEnabled(editing);
     }
 }
@@ -496,6 +496,18 @@ QComboBox *DocumentForm::bindChoice(QGridLayout *panel, int row, int col, const 
     return c;
 }
 
+QCheckBox *DocumentForm::bindCheck(QGridLayout *panel, int row, int col, const QString &caption, const QString &field)
+{
+    auto *c = new QCheckBox(caption, this);
+    c->setObjectName(QStringLiteral("c_") + field);
+    c->setEnabled(false);
+    panel->addWidget(c, row, col);
+    bindings_.append({c, field, Binding::Check, nullptr, {}, {}});
+    const Binding b = bindings_.last();
+    connect(c, &QCheckBox::toggled, this, [this, b] { writeBack(b); });
+    return c;
+}
+
 void DocumentForm::writeBack(const Binding &b)
 {
     if (refreshing_ || road_->state() == DocumentRoad::Browse || !road_->header.hasField(b.field))
@@ -518,6 +530,9 @@ void DocumentForm::writeBack(const Binding &b)
         break;
     case Binding::Choice:
         v = qobject_cast<QComboBox *>(b.widget)->currentText().trimmed();
+        break;
+    case Binding::Check:
+        v = qobject_cast<QCheckBox *>(b.widget)->isChecked() ? -1 : 0;
         break;
     }
     road_->header.setValue(b.field, v);
@@ -573,6 +588,9 @@ void DocumentForm::RefreshHeader()
                 c->setCurrentIndex(c->findText(t));
             break;
         }
+        case Binding::Check:
+            qobject_cast<QCheckBox *>(b.widget)->setChecked(Sql::toInt(v) != 0);
+            break;
         }
     }
     refreshing_ = false;
@@ -611,4 +629,84 @@ void DocumentForm::PrintDocument(const QString &templateName)
     PrintRequest r = MakePrintRequest(templateName);
     r.design = c_design->isChecked();
     TMain::PrintReport(r);
+}
+
+QLineEdit *DocumentForm::addPickBox(QGridLayout *panel, int row, int col, const QString &caption, const QString &name,
+                                    QPushButton **button)
+{
+    captionLabel(panel, row, col, caption);
+    auto *box = new QHBoxLayout;
+    box->setSpacing(2);
+    auto *e = new QLineEdit(this);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    auto *b = new QPushButton(QStringLiteral("..."), this);
+    b->setObjectName(QStringLiteral("b") + name.mid(1));
+    b->setFixedWidth(28);
+    box->addWidget(e);
+    box->addWidget(b);
+    panel->addLayout(box, row, col + 1);
+    if (button)
+        *button = b;
+    return e;
+}
+
+QVector<GridColumn> DocumentForm::GoodsLineColumns()
+{
+    using C = GridColumn;
+    auto ro = [](C c) { c.readOnly = true; return c; };
+    const bool packs = G.PackageMode != 0;
+    QVector<C> cols{ro(C::text(QStringLiteral("条形码"), QStringLiteral("条形码"), 110)),
+                    ro(C::text(QStringLiteral("品名"), QStringLiteral("品名"), 160)),
+                    ro(C::text(QStringLiteral("规格"), QStringLiteral("规格"), 90)),
+                    ro(C::text(QStringLiteral("单位"), QStringLiteral("单位"), 44))};
+    C packsCol = C::number(QStringLiteral("件数"), C::Qty, QStringLiteral("件数"), 56);
+    C perPack = C::number(QStringLiteral("件数量"), C::Qty, QStringLiteral("件数量"), 56);
+    C packUnit = C::text(QStringLiteral("件单位"), QStringLiteral("件单位"), 50);
+    packsCol.visible = perPack.visible = packUnit.visible = packs;
+    C qty = C::number(QStringLiteral("数量"), C::Qty, QStringLiteral("数量"), 70);
+    qty.readOnly = packs;
+    qty.blankZero = true;
+    C price = C::number(QStringLiteral("价格"), C::Money, QStringLiteral("价格"), 80);
+    price.blankZero = true;
+    C subtotal = ro(C::number(QStringLiteral("小计"), C::Money, QStringLiteral("小计"), 90));
+    subtotal.calc = [](const DataSet &d, int r) {
+        return (Money::fromVariant(d.valueAt(r, QStringLiteral("数量"))) * Money::fromVariant(d.valueAt(r, QStringLiteral("价格"))))
+            .toVariant();
+    };
+    cols << packsCol << perPack << packUnit << qty << price << subtotal;
+    return cols;
+}
+
+QVector<GridSummary> DocumentForm::GoodsLineFooter()
+{
+    return {{QStringLiteral("小计"), GridSummary::Sum, QStringLiteral("合计：#.##")},
+            {QStringLiteral("数量"), GridSummary::Sum, QStringLiteral("总量：#.##")},
+            {QStringLiteral("品名"), GridSummary::Count, QStringLiteral("商品=#（项）")}};
+}
+
+void DocumentForm::RemoveCurrentLine()
+{
+    DataSet &lines = road_->lines;
+    if (road_->state() == DocumentRoad::Browse || TMain::NoDataToOperate(lines))
+        return;
+    const QString &serial = road_->kind().serialNumberColumn;
+    if (!serial.isEmpty()) {
+        QVariant hit;
+        try {
+            hit = Sql::scalar(DM->CON1(), QStringLiteral("select 1 from 商品序列 where %1=? and 商品编号=? limit 1").arg(Sql::ident(serial)),
+                              {road_->billNo(), lines.integer(QStringLiteral("商品编号"))});
+        } catch (const DbError &) {
+            TMain::ShowSubmitFailed();
+            return;
+        }
+        if (hit.isValid()) {
+            TMain::ShowInfo(QStringLiteral("本商品已录入商品序列号,如要删除请先删除商品序列档案~!"));
+            return;
+        }
+    }
+    if (TMain::AskCancelled(QStringLiteral("是否删除本行商品数据？")))
+        return;
+    lines.remove();
+    TotalsChanged();
 }

@@ -122,7 +122,20 @@ protected:
     // A text column chosen from a fixed list, or typed when the list is editable.
     QComboBox *bindChoice(QGridLayout *panel, int row, int col, const QString &caption, const QString &field,
                           const QStringList &items, bool editable);
+    // A flag column (-1/0) shown as a check box with its caption.
+    QCheckBox *bindCheck(QGridLayout *panel, int row, int col, const QString &caption, const QString &field);
     QLabel *captionLabel(QGridLayout *panel, int row, int col, const QString &caption);
+    // A read-only box with a "..." button beside it (a partner, a department, an order number).
+    QLineEdit *addPickBox(QGridLayout *panel, int row, int col, const QString &caption, const QString &name,
+                          QPushButton **button);
+    // The columns every goods line starts with: bar code, name, specification,
+    // unit, the packs (shown in pack mode, where 数量 follows them), 数量, 价格 and 小计.
+    static QVector<GridColumn> GoodsLineColumns();
+    // 合计 of 小计, 总量 of 数量 and the count of lines.
+    static QVector<GridSummary> GoodsLineFooter();
+    // Removes the focused line while editing, after the question; refused when
+    // serial numbers are recorded for its product on this document.
+    void RemoveCurrentLine();
     void RefreshHeader();
     // A value written into the header by the form itself (totals, picks).
     void SetHeader(const QString &field, const QVariant &v);
@@ -143,7 +156,7 @@ private:
     struct Binding {
         QWidget *widget;
         QString field;
-        enum Kind { Text, Money, Lookup, Date, Choice } kind;
+        enum Kind { Text, Money, Lookup, Date, Choice, Check } kind;
         DataSet *lookup;
         QString keyField, displayField;
     };

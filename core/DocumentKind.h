@@ -5,9 +5,11 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct CopyGroups {
     int goods = 0, packing = 0, remark = 0, cost = 0, sales = 0, warranty = 0;
+    QStringList fields;   // further line fields of the kind (订单号 of a purchase receipt)
 };
 
 struct RequiredField {
@@ -31,6 +33,7 @@ struct DocumentKind {
     int rightOpen = 0, rightNew = 0, rightChange = 0, rightDelete = 0, rightPrint = 0;
 
     bool newNeedsServerTime = false; // 新增 stops when the server time cannot be read
+    bool deleteNeedsServerTime = false; // 删除 stops when the server time cannot be read
     bool linesFirst = false;        // orders and stocktaking write their lines before the header
     int reversalDirection = 0;      // stored lines queued back on change/delete: 1 adds, 2 removes, 0 none
     bool reversalWithOrder = false; // the reversal gives quantities back to the order lines

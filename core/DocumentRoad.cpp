@@ -84,7 +84,7 @@ void DocumentRoad::copyStoredIntoScratch()
     DataSet stored;
     DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineView), {billNo()});
     const CopyGroups &g = kind_.changeGroups;
-    DM->CopyDetailRows(stored, lines, 1, g.packing, g.remark, g.cost, g.sales, g.warranty);
+    DM->CopyDetailRows(stored, lines, 1, g.packing, g.remark, g.cost, g.sales, g.warranty, g.fields);
     // the serial flag rides along with the product columns
     if (stored.hasField(QStringLiteral("序列")) && lines.hasField(QStringLiteral("序列"))) {
         stored.first();
@@ -167,6 +167,39 @@ void DocumentRoad::Cancel()
     header.cancel();
     setState(Browse);
     ShowLines();
+}
+
+void DocumentRoad::ApplyPackEntry()
+{
+    if (!lines.isActive() || lines.isEmpty() || lines.recNo() < 0)
+        return;
+    const Money one = Money::fromInt(1);
+    bool changed = false;
+    auto set = [&](const QString &field, Money v) {
+        if (lines.value(field).isNull() || lines.money(field) != v) {
+            lines.setValue(field, v.toVariant());
+            changed = true;
+        }
+    };
+    if (G.PackageMode != 0) {
+        set(QStringLiteral("数量"), lines.money(QStringLiteral("件数")) * lines.money(QStringLiteral("件数量")));
+    } else {
+        set(QStringLiteral("件数"), lines.money(QStringLiteral("数量")));
+        set(QStringLiteral("件数量"), one);
+    }
+    if (changed)
+        lines.post();
+}
+
+Money DocumentRoad::LinesSum(const QString &a, const QString &b) const
+{
+    Money sum;
+    const int n = lines.isActive() ? lines.recordCount() : 0;
+    for (int r = 0; r < n; ++r) {
+        const Money x = Money::fromVariant(lines.valueAt(r, a));
+        sum += b.isEmpty() ? x : x * Money::fromVariant(lines.valueAt(r, b));
+    }
+    return sum;
 }
 
 bool DocumentRoad::Validate()
@@ -312,7 +345,7 @@ bool DocumentRoad::Save()
             header.setValue(QStringLiteral("操作员"), G.OperatorId);
         WriteTotals();
         const CopyGroups &g = kind_.saveGroups;
-        auto writeLines = [&] { DM->CopyDetailRows(lines, stored, g.goods, g.packing, g.remark, g.cost, g.sales, g.warranty); };
+        auto writeLines = [&] { DM->CopyDetailRows(lines, stored, g.goods, g.packing, g.remark, g.cost, g.sales, g.warranty, g.fields); };
         if (kind_.linesFirst) {
             writeLines();
             written = header.writeBuffer();
@@ -367,7 +400,9 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
         TMain::ShowSubmitFailed();
         return false;
     }
-    TMain::SyncServerTime();   // for the log line; a failure does not stop the delete
+    // for the log line; a failure stops the delete only where the kind says so
+    if (TMain::SyncServerTime() && kind_.deleteNeedsServerTime)
+        return false;
     const QString no = billNo();
     rememberedWarehouse_ = kind_.warehouseColumn.isEmpty() ? 0 : header.integer(kind_.warehouseColumn);
     RememberStored(header);

@@ -40,6 +40,10 @@ public:
     bool Delete(const BillBadge *audit, const BillBadge *settle);
     // The close question while editing; true when the form may close.
     bool MayClose();
+    // Pack entry on the current line: 数量 from the packs (pack mode), or the packs from 数量.
+    void ApplyPackEntry();
+    // Σ a (× b) over the lines: Σ 数量 × 价格, Σ 实收金额 ...
+    Money LinesSum(const QString &a, const QString &b = QString()) const;
     // Recomputes the header totals from the lines (the footer does this while editing).
     void RecomputeTotals() { WriteTotals(); }
     // The search of the tool bar, by number or partner name.

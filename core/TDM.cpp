@@ -308,6 +308,12 @@ void TDM::PostStockBatch(DataSet &source, int direction, int warehouse, int with
 void TDM::CopyDetailRows(DataSet &source, DataSet &target, int goodsInfo, int packing, int remark,
                          int cost, int sales, int warranty)
 {
+    CopyDetailRows(source, target, goodsInfo, packing, remark, cost, sales, warranty, {});
+}
+
+void TDM::CopyDetailRows(DataSet &source, DataSet &target, int goodsInfo, int packing, int remark,
+                         int cost, int sales, int warranty, const QStringList &moreFields)
+{
     QStringList names{QStringLiteral("单号"), QStringLiteral("商品编号"), QStringLiteral("数量"), QStringLiteral("价格")};
     auto add = [&](int flag, std::initializer_list<const char *> group) {
         if (flag == 1)
@@ -320,6 +326,9 @@ void TDM::CopyDetailRows(DataSet &source, DataSet &target, int goodsInfo, int pa
     add(cost, {"成本"});
     add(sales, {"进价", "折扣", "折扣金额", "实收金额", "订单号"});
     add(warranty, {"质保期", "质保天"});
+    for (const QString &f : moreFields)
+        if (!names.contains(f))
+            names << f;
     for (source.first(); !source.eof(); source.next()) {
         target.append();
         for (const QString &n : names)

@@ -82,6 +82,9 @@ public:
     void PostStockBatch(DataSet &source, int direction, int warehouse, int withOrderNo);
     void CopyDetailRows(DataSet &source, DataSet &target, int goodsInfo, int packing, int remark,
                         int cost, int sales, int warranty);
+    // The same copy with the groups' fields and any further fields of the kind.
+    void CopyDetailRows(DataSet &source, DataSet &target, int goodsInfo, int packing, int remark,
+                        int cost, int sales, int warranty, const QStringList &moreFields);
     void LoadContact(const QString &contactId);
     void SaveAccountFlow(const QString &billNo, const QString &category, const QString &note,
                          const QDate &businessDate, int machineNo, int operatorId, int account,

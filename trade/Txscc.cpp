@@ -260,27 +260,7 @@ QVector<GridColumn> Txscc::LineColumns()
     using C = GridColumn;
     auto ro = [](C c) { c.readOnly = true; return c; };
     auto calc = [](C c, std::function<QVariant(const DataSet &, int)> f) { c.calc = std::move(f); c.readOnly = true; return c; };
-    const bool packs = G.PackageMode != 0;
-    C qty = C::number(L("数量"), C::Qty, L("数量"), 70);
-    qty.readOnly = packs;
-    qty.blankZero = true;
-    QVector<C> cols{
-        ro(C::text(L("条形码"), L("条形码"), 110)),
-        ro(C::text(L("品名"), L("品名"), 160)),
-        ro(C::text(L("规格"), L("规格"), 90)),
-        ro(C::text(L("单位"), L("单位"), 44)),
-    };
-    C packsCol = C::number(L("件数"), C::Qty, L("件数"), 56);
-    C perPack = C::number(L("件数量"), C::Qty, L("件数量"), 56);
-    C packUnit = C::text(L("件单位"), L("件单位"), 50);
-    packsCol.visible = perPack.visible = packUnit.visible = packs;
-    cols << packsCol << perPack << packUnit << qty;
-    C price = C::number(L("价格"), C::Money, L("价格"), 80);
-    price.blankZero = true;
-    cols << price;
-    cols << calc(C::number(L("小计"), C::Money, L("小计"), 90), [](const DataSet &d, int r) {
-        return (lineMoney(d, r, "数量") * lineMoney(d, r, "价格")).toVariant();
-    });
+    QVector<C> cols = GoodsLineColumns();
     C discount = C::number(L("折扣"), C::Percent, L("折扣"), 56, L("#%"));
     discount.blankZero = true;
     cols << discount;
@@ -383,19 +363,7 @@ void Txscc::OrderButtonClick()
 
 void Txscc::RemoveLineClick()
 {
-    if (road().state() == DocumentRoad::Browse || TMain::NoDataToOperate(road().lines))
-        return;
-    DataSet &lines = road().lines;
-    const QVariant serial = Sql::scalar(DM->CON1(), L("select 完成 from 商品序列 where 出仓单号=? and 商品编号=? limit 1"),
-                                        {road().billNo(), lines.integer(L("商品编号"))});
-    if (serial.isValid()) {
-        TMain::ShowInfo(L("本商品已录入商品序列号,如要删除请先删除商品序列档案~!"));
-        return;
-    }
-    if (TMain::AskCancelled(L("是否删除本行商品数据？")))
-        return;
-    lines.remove();
-    TotalsChanged();
+    RemoveCurrentLine();
 }
 
 void Txscc::PickContact(int code, const ContactPick &c)

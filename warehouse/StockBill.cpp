@@ -35,11 +35,6 @@ bool blank(const QVariant &v)
     const double d = t.toDouble(&numeric);
     return t.isEmpty() || (numeric && d == 0);
 }
-
-Money lineMoney(const DataSet &d, int row, const char *field)
-{
-    return Money::fromVariant(d.valueAt(row, L(field)));
-}
 } // namespace
 
 // ---------------------------------------------------------------- the road
@@ -60,11 +55,7 @@ void StockBillRoad::SetNewDefaults()
 
 Money StockBillRoad::LinesTotal() const
 {
-    Money sum;
-    const int n = lines.isActive() ? lines.recordCount() : 0;
-    for (int r = 0; r < n; ++r)
-        sum += lineMoney(lines, r, "数量") * lineMoney(lines, r, "价格");
-    return sum;
+    return LinesSum(L("数量"), L("价格"));
 }
 
 bool StockBillRoad::Inward() const
@@ -97,28 +88,6 @@ int StockBillRoad::ReversalDirection() const
         return kind().reversalDirection;
     // what the stored lines did, by the 类型 they were stored under
     return rememberedKind_ == m_.inwardKind ? 2 : 1;
-}
-
-void StockBillRoad::ApplyPackEntry()
-{
-    if (!lines.isActive() || lines.isEmpty() || lines.recNo() < 0)
-        return;
-    const Money one = Money::fromInt(1);
-    bool changed = false;
-    auto set = [&](const QString &field, Money v) {
-        if (lines.value(field).isNull() || lines.money(field) != v) {
-            lines.setValue(field, v.toVariant());
-            changed = true;
-        }
-    };
-    if (G.PackageMode != 0) {
-        set(L("数量"), lines.money(L("件数")) * lines.money(L("件数量")));
-    } else {
-        set(L("件数"), lines.money(L("数量")));
-        set(L("件数量"), one);
-    }
-    if (changed)
-        lines.post();
 }
 
 bool StockBillRoad::PickerReady() const
@@ -254,21 +223,10 @@ QVector<GridColumn> StockBill::LineColumns()
 {
     using C = GridColumn;
     auto ro = [](C c) { c.readOnly = true; return c; };
-    const bool packs = G.PackageMode != 0;
-    QVector<C> cols{ro(C::text(L("条形码"), L("条形码"), 110)), ro(C::text(L("品名"), L("品名"), 170)),
-                    ro(C::text(L("规格"), L("规格"), 90)), ro(C::text(L("单位"), L("单位"), 44))};
-    C packsCol = C::number(L("件数"), C::Qty, L("件数"), 56);
-    C perPack = C::number(L("件数量"), C::Qty, L("件数量"), 56);
-    C packUnit = C::text(L("件单位"), L("件单位"), 50);
-    packsCol.visible = perPack.visible = packUnit.visible = packs;
-    C qty = C::number(L("数量"), C::Qty, L("数量"), 70);
-    qty.readOnly = packs;
-    qty.blankZero = true;
-    C price = C::number(L("价格"), C::Money, L("价格"), 80, G.MoneyFormat);
-    C subtotal = C::number(L("小计"), C::Money, L("小计"), 90, G.MoneyFormat);
-    subtotal.readOnly = true;
-    subtotal.calc = [](const DataSet &d, int r) { return (lineMoney(d, r, "数量") * lineMoney(d, r, "价格")).toVariant(); };
-    cols << packsCol << perPack << packUnit << qty << price << subtotal;
+    QVector<C> cols = GoodsLineColumns();
+    for (C &c : cols)
+        if (c.kind == C::Money)
+            c.format = G.MoneyFormat;
     cols << ro(C::text(L("质保期"), L("质保期"), 70)) << ro(C::number(L("质保天"), C::Int, L("质保/天"), 56))
          << ro(C::number(L("序列"), C::Bool, L("序列"), 40)) << ro(C::text(L("类别"), L("类别"), 80))
          << ro(C::text(L("料号"), L("料号"), 80));
@@ -277,9 +235,7 @@ QVector<GridColumn> StockBill::LineColumns()
 
 QVector<GridSummary> StockBill::LineFooter()
 {
-    return {{L("小计"), GridSummary::Sum, L("合计：#.##")},
-            {L("数量"), GridSummary::Sum, L("总量：#.##")},
-            {L("品名"), GridSummary::Count, L("商品=#（项）")}};
+    return GoodsLineFooter();
 }
 
 void StockBill::LineChanged(int row)
@@ -377,12 +333,7 @@ bool StockBill::PickProduct(int code, const ProductPick &p)
 
 void StockBill::RemoveLineClick()
 {
-    if (road().state() == DocumentRoad::Browse || TMain::NoDataToOperate(road().lines))
-        return;
-    if (TMain::AskCancelled(L("是否删除本行商品数据？")))
-        return;
-    road().lines.remove();
-    TotalsChanged();
+    RemoveCurrentLine();
 }
 
 void StockBill::PrintClick()

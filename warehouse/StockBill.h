@@ -57,8 +57,6 @@ public:
     Money Amount() const;
     // Does the document in the header bring goods in?
     bool Inward() const;
-    // Pack entry on the current line: 数量 from the packs, or the packs from 数量.
-    void ApplyPackEntry();
     // The header boxes the goods picker needs; false after the first empty one's message.
     bool PickerReady() const;
     // By number or by the warehouse's name, the newest 500.
