@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
@@ -37,6 +39,8 @@ using Factory = std::function<TradeBill *()>;
 } // namespace
 
 Q_DECLARE_METATYPE(Factory)
+
+void registerTradeForms();
 
 class TstTradeBills : public QObject {
     Q_OBJECT
@@ -120,7 +124,11 @@ class TstTradeBills : public QObject {
     }
 
 private slots:
-    void initTestCase() { registerArchiveForms(); }
+    void initTestCase()
+    {
+        registerArchiveForms();
+        registerTradeForms();
+    }
     void init()
     {
         env = std::make_unique<TestEnv>();
@@ -426,6 +434,41 @@ private slots:
             const QString name = pair.section(QLatin1Char('='), 0, 0);
             QCOMPARE(name + L("=") + e.variable(name), pair);
         }
+    }
+
+    void menuItemsOpenTheForms_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("right");
+        QTest::newRow("采购订单") << "jx1" << "Tcgdj" << L("采购订单") << 1;
+        QTest::newRow("采购进仓") << "jx2" << "Tcgjc" << L("商品采购进仓") << 6;
+        QTest::newRow("采购退回") << "jx3" << "Tcgth" << L("采购商品退回") << 26;
+        QTest::newRow("销售订单") << "jx5" << "Txsdj" << L("销售订单") << 13;
+        QTest::newRow("销售退回") << "jx7" << "Txsth" << L("销售退回") << 31;
+    }
+    void menuItemsOpenTheForms()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        QFETCH(int, right);
+        TMain w;
+        QVERIFY(w.Item(item)->isEnabled());
+        G.OperatorId = 1001;
+        w.RunItem(item);
+        QVERIFY(env->messages().last().contains(L("【代码：%1】").arg(right)));
+        QVERIFY(!TMain::FindForm(form));
+        env->exec(L("insert into gyqxmx(gyno,qxno) values(1001,?)"), {right});
+        w.RunItem(item);
+        QWidget *f = TMain::FindForm(form);
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), caption);
+        QVERIFY(qobject_cast<QMdiSubWindow *>(f->parentWidget()));
+        w.RunItem(item);
+        QCOMPARE(w.MdiArea->subWindowList().size(), 1);
+        G.OperatorId = 1000;
     }
 
     void lookOfTheForms()
