@@ -268,7 +268,7 @@ QVariant ArchivePanel::read(const Binding &b) const
         }
         case Number:
         case Money: {
-            const std::optional<::Money> m = ::Money::parse(t);
+            const std::optional<::Money> m = ::Money::parseInput(t);
             return t.trimmed().isEmpty() || !m ? QVariant() : m->toVariant();
         }
         case Date: {

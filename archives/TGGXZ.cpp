@@ -641,7 +641,7 @@ void TGGXZ::simpleQtyChanged()
         return;
     // the pack half follows: one piece per unit
     filling_ = true;
-    const Money q = Money::fromString(eQty->text());
+    const Money q = Money::parseInput(eQty->text()).value_or(Money());
     ePacks->setText(q.toFixed(0));
     ePerPack->setText(QStringLiteral("1"));
     cbPackUnit->setCurrentIndex(0);
@@ -653,7 +653,7 @@ void TGGXZ::packChanged()
 {
     if (filling_)
         return;
-    const Money q = Money::fromString(ePacks->text()) * Money::fromString(ePerPack->text());
+    const Money q = Money::parseInput(ePacks->text()).value_or(Money()) * Money::parseInput(ePerPack->text()).value_or(Money());
     ePackQty->setText(qtyText(q));
 }
 
@@ -661,14 +661,14 @@ ProductPick TGGXZ::Entry() const
 {
     ProductPick p = entry_;
     if (G.PackageMode != 0) {
-        p.packs = Money::fromString(ePacks->text());
+        p.packs = Money::parseInput(ePacks->text()).value_or(Money());
         p.packUnit = cbPackUnit->currentText();
-        p.perPack = Money::fromString(ePerPack->text());
+        p.perPack = Money::parseInput(ePerPack->text()).value_or(Money());
         p.quantity = p.packs * p.perPack;
         p.unit = ePackUnit->text();
         p.price = asMoney(ePackPrice)->money();
     } else {
-        p.quantity = Money::fromString(eQty->text());
+        p.quantity = Money::parseInput(eQty->text()).value_or(Money());
         p.packs = p.quantity;
         p.perPack = Money::fromInt(1);
         p.packUnit = QStringLiteral("件");

@@ -518,8 +518,16 @@ void DocumentForm::writeBack(const Binding &b)
         v = qobject_cast<QLineEdit *>(b.widget)->text();
         break;
     case Binding::Money: {
-        const auto m = Money::parse(qobject_cast<QLineEdit *>(b.widget)->text().remove(G.CurrencySymbol).remove(QLatin1Char('%')));
-        v = m ? m->toVariant() : Money().toVariant();
+        const QString typed = qobject_cast<QLineEdit *>(b.widget)->text().trimmed();
+        QString why;
+        const auto m = typed.isEmpty() ? std::optional<Money>(Money())
+                                       : Money::parseInput(typed, &why, {G.CurrencySymbol, QStringLiteral("%")});
+        if (!m) {
+            TMain::ShowInfo(why);
+            RefreshHeader();   // the box shows what the document holds again
+            return;
+        }
+        v = m->toVariant();
         break;
     }
     case Binding::Lookup:

@@ -15,6 +15,7 @@ struct CopyGroups {
 struct RequiredField {
     QString column;    // header column that must hold a value (a number other than 0, or text)
     QString message;
+    bool zeroIsAValue = false;   // 0 is a real choice (the root department): only an empty column is missing
 };
 
 struct DocumentKind {

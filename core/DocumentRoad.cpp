@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <algorithm>
+#include <functional>
 
 namespace {
 const QString No = QStringLiteral("单号");
@@ -233,7 +235,8 @@ Money DocumentRoad::LinesSum(const QString &a, const QString &b) const
 bool DocumentRoad::Validate()
 {
     for (const RequiredField &r : kind_.required) {
-        if (isBlank(header.value(r.column))) {
+        const QVariant v = header.value(r.column);
+        if (r.zeroIsAValue ? (v.isNull() || v.toString().trimmed().isEmpty()) : isBlank(v)) {
             TMain::ShowInfo(r.message);
             return false;
         }
@@ -328,6 +331,42 @@ void DocumentRoad::rereadStored(const QString &no)
     RememberStored(stored);
 }
 
+namespace {
+// Runs a transaction's work; when the server broke a deadlock or could not
+// order two transactions, the whole work is run once more before it counts as failed.
+void runRetrying(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const DbError &e) {
+        if (!e.retryable())
+            throw;
+        work();
+    }
+}
+
+// Takes the products of the lines in one fixed order before any stock is
+// touched, so two documents of the same products wait for each other instead
+// of deadlocking whatever the order of their lines.
+void lockProducts(std::initializer_list<const DataSet *> sets)
+{
+    QList<int> ids;
+    for (const DataSet *d : sets)
+        if (d && d->isActive() && d->hasField(QStringLiteral("商品编号")))
+            for (int r = 0; r < d->recordCount(); ++r)
+                ids << Sql::toInt(d->valueAt(r, QStringLiteral("商品编号")));
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    if (ids.isEmpty())
+        return;
+    QStringList texts;
+    for (int id : ids)
+        texts << QString::number(id);
+    Sql::exec(DM->CON1(), QStringLiteral("select 1 from 商品资料 where 商品编号 = any(cast(? as integer[])) order by 商品编号 for update"),
+              {QLatin1Char('{') + texts.join(QLatin1Char(',')) + QLatin1Char('}')});
+}
+} // namespace
+
 void DocumentRoad::completeOrders(const QStringList &orders)
 {
     if (kind_.orderHeaderTable.isEmpty())
@@ -378,46 +417,51 @@ bool DocumentRoad::Save()
     if (TMain::SyncServerTime())
         return false;
     DataSet::Row written;
+    if (lines.state() == DataSet::Insert)
+        lines.post();
+    const bool movesStock = !kind_.warehouseColumn.isEmpty();
     try {
-        Transaction t(DM->CON1());
-        if (state_ == Modify) {
-            rereadStored(no);
-            recheckGuards(kind_.auditGuardOnChange, kind_.settleGuardOnChange, no);
-        }
-        if (lines.state() == DataSet::Insert)
-            lines.post();
-        DataSet stored;
-        const QString storedSql = QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineTable);
-        DM->OpenSql(stored, storedSql, {no});
-        QStringList orders = ordersOf(stored, QString());
-        if (state_ == Modify) {
-            queueReversal(stored);
-            DM->DeleteByKey(kind_.lineTable, No, no);
+        runRetrying([&] {
+            Transaction t(DM->CON1());
+            if (state_ == Modify) {
+                rereadStored(no);
+                recheckGuards(kind_.auditGuardOnChange, kind_.settleGuardOnChange, no);
+            }
+            DataSet stored;
+            const QString storedSql = QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineTable);
             DM->OpenSql(stored, storedSql, {no});
-        }
-        stored.setUpdateTable(kind_.lineTable, {QStringLiteral("autoid")});
-        if (header.hasField(QStringLiteral("录入日期")))
-            header.setValue(QStringLiteral("录入日期"), G.ServerDate);
-        if (header.hasField(QStringLiteral("操作员")))
-            header.setValue(QStringLiteral("操作员"), G.OperatorId);
-        WriteTotals();
-        const CopyGroups &g = kind_.saveGroups;
-        auto writeLines = [&] { DM->CopyDetailRows(lines, stored, g.goods, g.packing, g.remark, g.cost, g.sales, g.warranty, g.fields); };
-        if (kind_.linesFirst) {
-            writeLines();
-            written = header.writeBuffer();
-        } else {
-            written = header.writeBuffer();
-            writeLines();
-        }
-        TMain::LogOperation(label + Say(kind_.logNoun, no), no);
-        // every order the old or the new lines came from, and the header's
-        for (const QString &o : ordersOf(lines, kind_.orderColumn.isEmpty() ? QString() : header.text(kind_.orderColumn)))
-            if (!orders.contains(o))
-                orders << o;
-        completeOrders(orders);
-        AfterSave();
-        t.commit();
+            if (movesStock)
+                lockProducts({&stored, &lines});
+            QStringList orders = ordersOf(stored, QString());
+            if (state_ == Modify) {
+                queueReversal(stored);
+                DM->DeleteByKey(kind_.lineTable, No, no);
+                DM->OpenSql(stored, storedSql, {no});
+            }
+            stored.setUpdateTable(kind_.lineTable, {QStringLiteral("autoid")});
+            if (header.hasField(QStringLiteral("录入日期")))
+                header.setValue(QStringLiteral("录入日期"), G.ServerDate);
+            if (header.hasField(QStringLiteral("操作员")))
+                header.setValue(QStringLiteral("操作员"), G.OperatorId);
+            WriteTotals();
+            const CopyGroups &g = kind_.saveGroups;
+            auto writeLines = [&] { DM->CopyDetailRows(lines, stored, g.goods, g.packing, g.remark, g.cost, g.sales, g.warranty, g.fields); };
+            if (kind_.linesFirst) {
+                writeLines();
+                written = header.writeBuffer();
+            } else {
+                written = header.writeBuffer();
+                writeLines();
+            }
+            TMain::LogOperation(label + Say(kind_.logNoun, no), no);
+            // every order the old or the new lines came from, and the header's
+            for (const QString &o : ordersOf(lines, kind_.orderColumn.isEmpty() ? QString() : header.text(kind_.orderColumn)))
+                if (!orders.contains(o))
+                    orders << o;
+            completeOrders(orders);
+            AfterSave();
+            t.commit();
+        });
     } catch (const Refusal &r) {
         TMain::ShowInfo(r.message);
         return false;
@@ -468,18 +512,22 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
     if (TMain::AskCancelled(Say(kind_.deleteQuestion, no)))
         return false;
     try {
-        Transaction t(DM->CON1());
-        rereadStored(no);
-        recheckGuards(kind_.auditGuardOnDelete, kind_.settleGuardOnDelete, no);
-        DataSet stored;
-        DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineTable), {no});
-        const QStringList orders = ordersOf(stored, QString());
-        queueReversal(stored);
-        DM->DeleteByKey(kind_.lineTable, No, no);
-        TMain::LogOperation(Say(logText, no), no);
-        DM->DeleteByKey(kind_.headerTable, No, no);
-        completeOrders(orders);
-        t.commit();
+        runRetrying([&] {
+            Transaction t(DM->CON1());
+            rereadStored(no);
+            recheckGuards(kind_.auditGuardOnDelete, kind_.settleGuardOnDelete, no);
+            DataSet stored;
+            DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineTable), {no});
+            if (!kind_.warehouseColumn.isEmpty())
+                lockProducts({&stored});
+            const QStringList orders = ordersOf(stored, QString());
+            queueReversal(stored);
+            DM->DeleteByKey(kind_.lineTable, No, no);
+            TMain::LogOperation(Say(logText, no), no);
+            DM->DeleteByKey(kind_.headerTable, No, no);
+            completeOrders(orders);
+            t.commit();
+        });
     } catch (const Refusal &r) {
         TMain::ShowInfo(r.message);
         return false;

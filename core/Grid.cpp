@@ -316,11 +316,8 @@ bool GridModel::parseInput(const GridColumn &c, const QString &input, QVariant *
             return true;
         }
         // what the cell showed may come back: symbol, separators, percent sign
-        QString plain;
-        for (QChar ch : text)
-            if (ch.isDigit() || ch == QLatin1Char('.') || ch == QLatin1Char('-'))
-                plain += ch;
-        const auto m = Money::parse(plain);
+        const auto m = Money::parseInput(text, nullptr,
+                                         {G.CurrencySymbol, QStringLiteral("￥"), QStringLiteral("¥"), QStringLiteral("%")});
         if (!m)
             return false;
         if (c.kind == GridColumn::Int) {
@@ -746,7 +743,7 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &input, int rol
         v = input.toInt() == Qt::Checked ? -1 : 0;
     } else if (role == Qt::EditRole) {
         if (!parseInput(c, input.toString(), &v)) {
-            TMain::ShowInfo(QStringLiteral("输入的数据格式不正确,请重新输入~!"));
+            TMain::ShowInfo(Money::inputError());
             return false;
         }
     } else {

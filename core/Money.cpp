@@ -16,6 +16,12 @@ Int128 divRoundEven(Int128 n, Int128 d)
     return neg ? -q : q;
 }
 
+// Only 0-9: other scripts' digits are not read as if they were these.
+bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
 } // namespace
 
 std::optional<Money> Money::parse(const QString &text)
@@ -32,7 +38,7 @@ std::optional<Money> Money::parse(const QString &text)
     }
     Int128 intPart = 0;
     int digits = 0;
-    for (; i < s.size() && s[i].isDigit(); ++i, ++digits) {
+    for (; i < s.size() && isAsciiDigit(s[i]); ++i, ++digits) {
         intPart = intPart * 10 + (s[i].unicode() - '0');
         if (intPart > (Int128)INT64_MAX / Scale)
             return std::nullopt;
@@ -41,7 +47,7 @@ std::optional<Money> Money::parse(const QString &text)
     Int128 fracScale = 1;
     if (i < s.size() && s[i] == QLatin1Char('.')) {
         ++i;
-        for (; i < s.size() && s[i].isDigit(); ++i, ++digits) {
+        for (; i < s.size() && isAsciiDigit(s[i]); ++i, ++digits) {
             if (fracScale < (Int128)1000000000000000000LL) {
                 frac = frac * 10 + (s[i].unicode() - '0');
                 fracScale *= 10;
@@ -60,12 +66,86 @@ std::optional<Money> Money::parse(const QString &text)
         return std::nullopt;
     Int128 num = intPart * fracScale + frac;   // value = num / fracScale * 10^exp10
     Int128 den = fracScale;
-    for (; exp10 > 0; --exp10) num *= 10;
-    for (; exp10 < 0; ++exp10) den *= 10;
+    if (num == 0 || exp10 < -30)
+        return Money();   // far below a ten-thousandth
+    if (exp10 > 19)
+        return std::nullopt;
+    for (; exp10 > 0; --exp10) {
+        num *= 10;
+        if (num > (Int128)INT64_MAX / Scale * den)
+            return std::nullopt;
+    }
+    // thirty decimals are more than enough to round to four
+    const Int128 enough = (Int128)1000000000000000LL * 1000000000000000LL;
+    for (; exp10 < 0; ++exp10) {
+        if (den < enough)
+            den *= 10;
+        else
+            num = divRoundEven(num, 10);
+    }
     Int128 raw = divRoundEven(num * Scale, den);
     if (raw > INT64_MAX)
         return std::nullopt;
     return fromRaw(static_cast<int64_t>(neg ? -raw : raw));
+}
+
+std::optional<Money> Money::parseInput(const QString &text, QString *error, const QStringList &symbols)
+{
+    auto refuse = [error](const QString &why) -> std::optional<Money> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    QString s = text.trimmed();
+    for (const QString &sym : symbols)
+        s.remove(sym);
+    s = s.trimmed();
+    QString plain;
+    bool sign = false, point = false, digit = false, digitAfterPoint = false;
+    int sinceSeparator = -1;   // digits since the last thousands separator
+    for (const QChar ch : s) {
+        const char16_t u = ch.unicode();
+        if (u >= u'0' && u <= u'9') {
+            plain += ch;
+        } else if (u >= 0xFF10 && u <= 0xFF19) {   // full-width digits of a Chinese input method
+            plain += QChar(u'0' + (u - 0xFF10));
+        } else if (u == u'-' || u == 0xFF0D || u == 0x2212 || u == u'+' || u == 0xFF0B) {
+            if (sign || digit || point)
+                return refuse(inputError());
+            sign = true;
+            if (u != u'+' && u != 0xFF0B)
+                plain += QLatin1Char('-');
+            continue;
+        } else if (u == u'.' || u == 0xFF0E) {
+            if (point || (sinceSeparator >= 0 && sinceSeparator != 3))
+                return refuse(inputError());
+            point = true;
+            sinceSeparator = -1;
+            plain += QLatin1Char('.');
+            continue;
+        } else if (u == u',' || u == 0xFF0C) {
+            if (!digit || point || (sinceSeparator >= 0 && sinceSeparator != 3))
+                return refuse(inputError());
+            sinceSeparator = 0;
+            continue;
+        } else {
+            return refuse(inputError());
+        }
+        digit = true;
+        if (point)
+            digitAfterPoint = true;
+        if (sinceSeparator >= 0 && !point)
+            ++sinceSeparator;
+    }
+    if (sinceSeparator >= 0 && sinceSeparator != 3)
+        return refuse(inputError());
+    if (!digit)
+        return refuse(inputError());
+    (void)digitAfterPoint;
+    const std::optional<Money> m = parse(plain);
+    if (!m)
+        return refuse(MoneyOverflow::text());
+    return m;
 }
 
 Money Money::fromString(const QString &text)
@@ -129,10 +209,19 @@ Money Money::roundedAway(int decimals) const
     return fromRaw((raw_ < 0 ? -q : q) * unit);
 }
 
+namespace {
+int64_t narrow(Int128 v)
+{
+    if (v > INT64_MAX || v < INT64_MIN)
+        throw MoneyOverflow();
+    return static_cast<int64_t>(v);
+}
+} // namespace
+
 Money Money::operator*(Money o) const
 {
     Int128 p = (Int128)raw_ * o.raw_;
-    return fromRaw(static_cast<int64_t>(divRoundEven(p, Scale)));
+    return fromRaw(narrow(divRoundEven(p, Scale)));
 }
 
 Money Money::operator/(Money o) const
@@ -142,5 +231,5 @@ Money Money::operator/(Money o) const
     Int128 n = (Int128)raw_ * Scale;
     Int128 d = o.raw_;
     if (d < 0) { n = -n; d = -d; }
-    return fromRaw(static_cast<int64_t>(divRoundEven(n, d)));
+    return fromRaw(narrow(divRoundEven(n, d)));
 }

@@ -4,10 +4,20 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
+
+// An amount outside what the type can hold (about ±922 trillion): refused
+// rather than wrapped round to a wrong figure.
+class MoneyOverflow : public std::overflow_error {
+public:
+    MoneyOverflow() : std::overflow_error("amount out of range") {}
+    static QString text() { return QStringLiteral("数值超出允许的范围,请检查输入的数量和金额~!"); }
+};
 
 class Money {
 public:
@@ -19,6 +29,15 @@ public:
 
     // Parses "123", "-1,234.5", " 0.12345 " (extra decimals rounded half to even).
     static std::optional<Money> parse(const QString &text);
+    // A number typed by a person: digits in their half- or full-width forms,
+    // one sign (also the minus signs "－" and "−"), one decimal point,
+    // thousands separators in the whole part, and the symbols in `symbols`
+    // (the currency sign, %). No exponent, no letters. On refusal `error`
+    // gets the message for the operator.
+    static std::optional<Money> parseInput(const QString &text, QString *error = nullptr,
+                                           const QStringList &symbols = {QStringLiteral("￥"), QStringLiteral("¥"),
+                                                                         QStringLiteral("%")});
+    static QString inputError() { return QStringLiteral("输入的数字格式不正确,请重新输入~!"); }
     // Parses or gives zero for empty/invalid text.
     static Money fromString(const QString &text);
     // Reads a database value: decimal text, integer, NULL (zero). A double is
@@ -39,20 +58,42 @@ public:
     Money abs() const { return fromRaw(raw_ < 0 ? -raw_ : raw_); }
     int64_t truncatedUnits() const { return raw_ / Scale; }
 
-    constexpr Money operator-() const { return fromRaw(-raw_); }
-    constexpr Money operator+(Money o) const { return fromRaw(raw_ + o.raw_); }
-    constexpr Money operator-(Money o) const { return fromRaw(raw_ - o.raw_); }
-    Money &operator+=(Money o) { raw_ += o.raw_; return *this; }
-    Money &operator-=(Money o) { raw_ -= o.raw_; return *this; }
+    // Every operation that would leave the range throws MoneyOverflow.
+    Money operator-() const { return fromRaw(checked(raw_ == INT64_MIN, -raw_)); }
+    Money operator+(Money o) const
+    {
+        int64_t r = 0;
+        const bool over = __builtin_add_overflow(raw_, o.raw_, &r);
+        return fromRaw(checked(over, r));
+    }
+    Money operator-(Money o) const
+    {
+        int64_t r = 0;
+        const bool over = __builtin_sub_overflow(raw_, o.raw_, &r);
+        return fromRaw(checked(over, r));
+    }
+    Money &operator+=(Money o) { return *this = *this + o; }
+    Money &operator-=(Money o) { return *this = *this - o; }
     // Products and quotients are rounded to 0.0001, ties to even.
     Money operator*(Money o) const;
     Money operator/(Money o) const;   // division by zero gives zero
-    Money operator*(int64_t n) const { return fromRaw(raw_ * n); }
+    Money operator*(int64_t n) const
+    {
+        int64_t r = 0;
+        const bool over = __builtin_mul_overflow(raw_, n, &r);
+        return fromRaw(checked(over, r));
+    }
 
     constexpr auto operator<=>(const Money &) const = default;
     constexpr bool operator==(const Money &) const = default;
 
 private:
+    static int64_t checked(bool overflowed, int64_t value)
+    {
+        if (overflowed)
+            throw MoneyOverflow();
+        return value;
+    }
     int64_t raw_ = 0;
 };
 

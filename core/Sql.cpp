@@ -29,7 +29,7 @@ QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const QVariantList &p
     // statements without values run as they are (the server cannot prepare DDL)
     if (params.isEmpty()) {
         if (!q.exec(sql))
-            throw DbError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'));
+            throw DbError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'), q.lastError().nativeErrorCode());
         return q;
     }
     if (!q.prepare(sql))
@@ -37,7 +37,7 @@ QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const QVariantList &p
     for (const QVariant &p : params)
         q.addBindValue(bindable(p));
     if (!q.exec())
-        throw DbError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'));
+        throw DbError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'), q.lastError().nativeErrorCode());
     return q;
 }
 
@@ -93,10 +93,11 @@ void Transaction::commit()
     if (!open_)
         return;
     if (!db_.commit()) {
-        QString err = db_.lastError().text();
+        const QString err = db_.lastError().text();
+        const QString state = db_.lastError().nativeErrorCode();
         db_.rollback();
         open_ = false;
-        throw DbError(err);
+        throw DbError(err, state);
     }
     open_ = false;
 }

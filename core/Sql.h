@@ -12,8 +12,13 @@
 
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString &message) : std::runtime_error(message.toStdString()), text(message) {}
+    explicit DbError(const QString &message, const QString &sqlState = QString())
+        : std::runtime_error(message.toStdString()), text(message), state(sqlState) {}
     QString text;
+    QString state;   // the server's SQLSTATE, when the server refused a statement
+    // Two transactions waited on each other, or could not be ordered: the same
+    // work may simply be run again.
+    bool retryable() const { return state == QLatin1String("40P01") || state == QLatin1String("40001"); }
 };
 
 // A check that fails inside a save or delete transaction: the transaction

@@ -1,4 +1,5 @@
 // Program entry of Korvane.
+#include "Application.h"
 #include "ArchiveForms.h"
 #include "CoreForms.h"
 #include "FormRegistry.h"
@@ -17,7 +18,7 @@ void registerWarehouseForms();
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
 
     // 1. one instance per user session; a second start ends silently
     InstanceGuard guard;

@@ -90,7 +90,13 @@ InstantSettlement::Outcome InstantSettlement::Confirm(const QString &accountName
         TMain::ShowInfo(L("请先选择") + kind + L("账户 ,操作取消~!"));
         return Outcome::Refused;
     }
-    const Money amount = Money::parse(QString(amountText).remove(G.CurrencySymbol)).value_or(Money());
+    QString why;
+    const std::optional<Money> typed = Money::parseInput(amountText, &why, {G.CurrencySymbol, L("￥"), L("¥")});
+    if (!typed) {
+        TMain::ShowInfo(why);
+        return Outcome::Refused;
+    }
+    const Money amount = *typed;
     if (amount <= Money()) {
         TMain::ShowInfo(L("结算金额不能少于 0 ,操作取消~!"));
         return Outcome::Refused;
@@ -250,6 +256,17 @@ Tpaymoney::~Tpaymoney()
         paymoney = nullptr;
 }
 
+namespace {
+// Two decimals, or up to four where the amount has them.
+QString exactText(const Money &m)
+{
+    QString t = m.toFixed(4);
+    while (t.endsWith(QLatin1Char('0')) && t.indexOf(QLatin1Char('.')) < t.size() - 3)
+        t.chop(1);
+    return t;
+}
+} // namespace
+
 bool Tpaymoney::LoadSettlement(const QString &billNo, const QString &callerText, int type)
 {
     if (s_.Load(billNo, callerText, type))
@@ -257,15 +274,18 @@ bool Tpaymoney::LoadSettlement(const QString &billNo, const QString &callerText,
     e_bill->setText(billNo);
     l_caller->setText(callerText);
     showFigures();
-    e_amount->setText(s_.remaining().toFixed(2));
+    // the exact remainder: a discounted amount may carry four decimals, and
+    // confirming what is offered must settle the document to the last of them
+    e_amount->setText(exactText(s_.remaining()));
     return false;
 }
 
 void Tpaymoney::showFigures()
 {
-    e_due->setText(FloatFormat::format(G.MoneyFormat, s_.amountDue));
-    e_settled->setText(FloatFormat::format(G.MoneyFormat, s_.settledBefore));
-    e_remaining->setText(FloatFormat::format(G.MoneyFormat, s_.remaining()));
+    // two decimals as usual, more only where the amount has them
+    e_due->setText(G.CurrencySymbol + exactText(s_.amountDue));
+    e_settled->setText(G.CurrencySymbol + exactText(s_.settledBefore));
+    e_remaining->setText(G.CurrencySymbol + exactText(s_.remaining()));
 }
 
 void Tpaymoney::ShowSettlement(std::function<void()> settled)

@@ -82,7 +82,7 @@ Money Tposjs::First() const
 {
     if (mode_ == Member)
         return balance_;
-    return Money::parse(e1->text().remove(G.CurrencySymbol)).value_or(Money());
+    return Money::parseInput(e1->text(), nullptr, {G.CurrencySymbol, QStringLiteral("￥"), QStringLiteral("¥")}).value_or(Money());
 }
 
 void Tposjs::showThird()

@@ -606,7 +606,7 @@ Tposxs::Tposxs(QWidget *parent) : QWidget(parent)
     connect(e_disc, &QLineEdit::returnPressed, this, [this] { e_recv->setFocus(); });
     connect(e_recv, &QLineEdit::returnPressed, this, &Tposxs::AddLineClick);
     connect(e_discount, &QLineEdit::editingFinished, this, [this] {
-        const auto d = Money::parse(e_discount->text().remove(QLatin1Char('%')));
+        const auto d = Money::parseInput(e_discount->text());
         if (d && *d != s_.discount) {
             s_.discount = *d;
             s_.entry.discount = *d;
@@ -795,9 +795,10 @@ void Tposxs::readEntry()
 {
     if (showing_)
         return;
-    s_.entry.quantity = Money::parse(e_qty->text()).value_or(Money());
-    s_.entry.price = Money::parse(e_price->text().remove(G.CurrencySymbol)).value_or(Money());
-    s_.entry.discount = Money::parse(e_disc->text().remove(QLatin1Char('%'))).value_or(Money());
+    // what cannot be read counts as nothing until it is typed right
+    s_.entry.quantity = Money::parseInput(e_qty->text()).value_or(Money());
+    s_.entry.price = Money::parseInput(e_price->text(), nullptr, {G.CurrencySymbol, QStringLiteral("￥"), QStringLiteral("¥")}).value_or(Money());
+    s_.entry.discount = Money::parseInput(e_disc->text()).value_or(Money());
     s_.RecalcEntry();
 }
 

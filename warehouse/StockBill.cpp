@@ -93,7 +93,8 @@ int StockBillRoad::ReversalDirection() const
 bool StockBillRoad::PickerReady() const
 {
     for (const RequiredField &r : m_.pickerRequired) {
-        if (blank(header.value(r.column))) {
+        const QVariant v = header.value(r.column);
+        if (r.zeroIsAValue ? (v.isNull() || v.toString().trimmed().isEmpty()) : blank(v)) {
             TMain::ShowInfo(r.message);
             return false;
         }

@@ -56,8 +56,8 @@ StockBillMember StockBillMember::Receipt()
     m.amountColumn = L("进仓金额");
     k.reversalDirection = 2;   // the goods came in: a change or deletion takes them out again
     m.pickerCode = 48;
-    m.pickerRequired = {{L("送料部门"), L("请选择送料部门~!")}, {L("进仓仓库"), L("请选择进仓仓库~!")}};
-    k.required = {{L("送料部门"), L("请选择送料部门~!")},
+    m.pickerRequired = {{L("送料部门"), L("请选择送料部门~!"), true}, {L("进仓仓库"), L("请选择进仓仓库~!")}};
+    k.required = {{L("送料部门"), L("请选择送料部门~!"), true},
                   {L("进仓仓库"), L("请选择进仓仓库~!")},
                   {L("送料员"), L("请选择送料人员~!")},
                   {L("经手人"), L("请选择经手人员~!")}};
@@ -95,7 +95,7 @@ StockBillMember StockBillMember::Issue()
     k.reversalDirection = 1;   // the goods went out: a change or deletion brings them back
     m.pickerCode = 47;
     m.pickerRequired = {{L("领料仓库"), L("请选择领料仓库~!")}};
-    k.required = {{L("领料部门"), L("请选择领料部门~!")},
+    k.required = {{L("领料部门"), L("请选择领料部门~!"), true},
                   {L("领料仓库"), L("请选择领料仓库~!")},
                   {L("领料人"), L("请选择领料人员~!")},
                   {L("经手人"), L("请选择经手人员~!")}};
@@ -134,7 +134,7 @@ StockBillMember StockBillMember::Return()
     k.reversalDirection = 2;
     m.pickerCode = 46;
     m.pickerRequired = {{L("退料仓库"), L("请选择退料仓库~!")}};
-    k.required = {{L("退料部门"), L("请选择退料部门~!")},
+    k.required = {{L("退料部门"), L("请选择退料部门~!"), true},
                   {L("退料仓库"), L("请选择退料仓库~!")},
                   {L("退料人"), L("请选择退料人员~!")},
                   {L("经手人"), L("请选择经手人员~!")}};
@@ -175,7 +175,7 @@ StockBillMember StockBillMember::LossOverflow()
     k.reversalDirection = 1;   // by the stored 类型 (see StockBillRoad::ReversalDirection)
     m.pickerCode = 45;
     m.pickerRequired = {{L("所属仓库"), L("请选择业务仓库~!")}};
-    k.required = {{L("所属部门"), L("请选择损溢部门~!")},
+    k.required = {{L("所属部门"), L("请选择损溢部门~!"), true},
                   {L("所属仓库"), L("请选择损溢仓库~!")},
                   {L("经手人"), L("请选择经手人员~!")}};
     m.searchEmptyMessage = L("请输入查询内容或选择业务所属仓库~!");

@@ -129,6 +129,67 @@ private slots:
         QCOMPARE(G.MoneyFormatN, QStringLiteral("￥0.000"));
         QCOMPARE(FloatFormat::format(G.MoneyFormatSigned, v), QStringLiteral("￥1,235"));
     }
+
+    // What a person may type, and what each gives: the value, or no value with the message.
+    void typedInput_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("value");   // empty: refused
+        QTest::newRow("plain") << QStringLiteral("12.5") << QStringLiteral("12.5000");
+        QTest::newRow("thousands") << QStringLiteral("1,234.50") << QStringLiteral("1234.5000");
+        QTest::newRow("currency") << QStringLiteral("￥-1,234.5") << QStringLiteral("-1234.5000");
+        QTest::newRow("percent") << QStringLiteral("95%") << QStringLiteral("95.0000");
+        QTest::newRow("full-width digits") << QStringLiteral("１２") << QStringLiteral("12.0000");
+        QTest::newRow("full-width point") << QStringLiteral("３．５") << QStringLiteral("3.5000");
+        QTest::newRow("minus sign") << QStringLiteral("−5") << QStringLiteral("-5.0000");
+        QTest::newRow("full-width minus") << QStringLiteral("－5") << QStringLiteral("-5.0000");
+        QTest::newRow("exponent") << QStringLiteral("1e-200") << QString();
+        QTest::newRow("big exponent") << QStringLiteral("1e40") << QString();
+        QTest::newRow("words") << QStringLiteral("3 x 4") << QString();
+        QTest::newRow("letter O") << QStringLiteral("1O0") << QString();
+        QTest::newRow("two points") << QStringLiteral("1.2.3") << QString();
+        QTest::newRow("two signs") << QStringLiteral("--5") << QString();
+        QTest::newRow("sign inside") << QStringLiteral("5-") << QString();
+        QTest::newRow("bad grouping") << QStringLiteral("12,34") << QString();
+        QTest::newRow("too large") << QStringLiteral("99999999999999999") << QString();
+        QTest::newRow("nothing") << QStringLiteral("￥") << QString();
+    }
+    void typedInput()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, value);
+        QString why;
+        const std::optional<Money> m = Money::parseInput(typed, &why);
+        QCOMPARE(m ? m->toString() : QString(), value);
+        QCOMPARE(why.isEmpty(), !value.isEmpty());
+    }
+
+    void storedTextNeverCrashesOrMisreads()
+    {
+        // exponent forms a foreign writer may have left in the local file
+        QCOMPARE(Money::parse(QStringLiteral("1e-05"))->toString(), QStringLiteral("0.0000"));
+        QCOMPARE(Money::parse(QStringLiteral("1.5e2"))->toString(), QStringLiteral("150.0000"));
+        QCOMPARE(Money::parse(QStringLiteral("1e-200"))->toString(), QStringLiteral("0.0000"));
+        QVERIFY(!Money::parse(QStringLiteral("1e40")));
+        QVERIFY(!Money::parse(QStringLiteral("１２")));
+    }
+
+    void arithmeticRefusesToWrap()
+    {
+        const Money big = Money::fromInt(100000000);   // 1e8
+        QVERIFY_THROWS_EXCEPTION(MoneyOverflow, big * big);
+        const Money max = Money::fromRaw(INT64_MAX);
+        QVERIFY_THROWS_EXCEPTION(MoneyOverflow, max + Money::fromRaw(1));
+        QVERIFY_THROWS_EXCEPTION(MoneyOverflow, -max - Money::fromRaw(2));
+        QVERIFY_THROWS_EXCEPTION(MoneyOverflow, max * qint64(2));
+        QVERIFY_THROWS_EXCEPTION(MoneyOverflow, max / Money::fromRaw(1));
+        QCOMPARE((Money::fromInt(10000) * Money::fromInt(10000)).toString(), QStringLiteral("100000000.0000"));
+        Money sum = Money::fromInt(2) + Money::fromInt(3) - Money::fromRaw(1);
+        sum += Money::fromInt(10);
+        sum -= Money::fromInt(1);
+        QCOMPARE(sum.toString(), QStringLiteral("13.9999"));
+        QCOMPARE((-sum * qint64(2)).toString(), QStringLiteral("-27.9998"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstMoney)

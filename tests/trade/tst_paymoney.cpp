@@ -99,6 +99,26 @@ private slots:
         QCOMPARE(env->messages().last(), QStringLiteral("本单业务已结算完毕,无须结算~!"));
     }
 
+    void remainderOfFourDecimalsIsOfferedExactly()
+    {
+        // 95% of 3.33 is due: 3.1635
+        const QString no = salesDocument("3.1635");
+        Tpaymoney d;
+        QVERIFY(!d.LoadSettlement(no, QStringLiteral("(销售收款)华强电子"), 1));
+        QCOMPARE(d.e_amount->text(), QStringLiteral("3.1635"));
+        QCOMPARE(d.e_remaining->text(), QStringLiteral("￥3.1635"));
+        d.ShowSettlement({});
+        d.cb_account->setCurrentIndex(d.cb_account->findText(QStringLiteral("现金")));
+        QCOMPARE(d.settlement().Confirm(d.cb_account->currentText(), d.e_amount->text()), InstantSettlement::Outcome::Settled);
+        QCOMPARE(count(QStringLiteral("select 结算 from 借贷结算 where 单号=?"), {no}), -1);
+        QCOMPARE(text(QStringLiteral("select 已收金额 from 借贷结算 where 单号=?"), {no}), QStringLiteral("3.1635"));
+        // a typed amount that cannot be read is refused with its message
+        const QString other = salesDocument("10", "XS01-202601011002");
+        QVERIFY(!d.LoadSettlement(other, QStringLiteral("x"), 1));
+        QCOMPARE(d.settlement().Confirm(d.cb_account->currentText(), QStringLiteral("1e-200")), InstantSettlement::Outcome::Refused);
+        QCOMPARE(env->messages().last(), Money::inputError());
+    }
+
     void confirmationChecksInOrder()
     {
         const QString no = salesDocument("100");

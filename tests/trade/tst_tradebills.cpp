@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
+#include <QSqlError>
+#include <atomic>
+#include <thread>
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -469,6 +472,49 @@ private slots:
         w.RunItem(item);
         QCOMPARE(w.MdiArea->subWindowList().size(), 1);
         G.OperatorId = 1000;
+    }
+
+    void oppositeLineOrdersDoNotFailTheSave()
+    {
+        // another workstation receives 键盘 then 鼠标 while this one receives 鼠标 then 键盘
+        std::atomic<int> step{0};
+        QString otherError;
+        std::thread other([&] {
+            const ServerAddress a = TestEnv::serverAddress(env->databaseName());
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("other"));
+                db.setHostName(a.host);
+                db.setPort(a.port);
+                db.setUserName(a.user);
+                db.setPassword(a.password);
+                db.setDatabaseName(a.database);
+                try {
+                    if (!db.open())
+                        throw DbError(db.lastError().text());
+                    Transaction t(db);
+                    Sql::exec(db, L("insert into 采购主表(单号,供应商,采购仓库,采购日期,shopid) values('CG02-202601011001',6,1,current_date,1)"));
+                    Sql::exec(db, L("insert into 采购明细(单号,商品编号,数量,价格) values('CG02-202601011001',2,1,60)"));
+                    step = 1;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                    Sql::exec(db, L("insert into 采购明细(单号,商品编号,数量,价格) values('CG02-202601011001',1,1,30)"));
+                    t.commit();
+                } catch (const DbError &e) {
+                    otherError = e.text;
+                }
+                step = 2;
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        });
+        while (step == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Tcgjc r;
+        const QString no = save(r, {product(1, "鼠标", "30", "1"), product(2, "键盘", "60", "1")});
+        other.join();
+        QVERIFY2(!no.isEmpty(), qPrintable(env->messages().last()));
+        QVERIFY2(otherError.isEmpty(), qPrintable(otherError));
+        QCOMPARE(stock(1, 1), Money::fromInt(2));
+        QCOMPARE(stock(2, 1), Money::fromInt(2));
+        checkLedger();
     }
 
     void lookOfTheForms()

@@ -513,6 +513,33 @@ private slots:
         QCOMPARE(count(L("select count(*) from 进仓主表 where 单号 like 'JC%'")), 1);
     }
 
+    void rootDepartmentIsAChoice()
+    {
+        StockBill f(StockBillMember::Receipt());
+        f.b2Click();
+        f.OpenGoodsPicker();
+        QCOMPARE(env->messages().last(), L("请选择送料部门~!"));   // none chosen yet
+        f.DepartmentPicked(0);
+        f.road().header.setValue(L("送料员"), 1);
+        f.road().header.setValue(L("经手人"), 1);
+        f.PickProduct(48, product(1, "鼠标", "30", "2"));
+        f.b2Click();
+        QCOMPARE(f.road().state(), int(DocumentRoad::Browse));
+        QCOMPARE(count(L("select 送料部门 from 进仓主表")), 0);
+        QCOMPARE(count(L("select count(*) from 进仓主表")), 1);
+    }
+
+    void longShelfLifeKeepsTheLinesReadable()
+    {
+        env->exec(L("update 商品资料 set 保质期=40000 where 商品编号=1"));
+        StockBill f(StockBillMember::Receipt());
+        const QString no = saveDocument(f, {product(1, "鼠标", "30", "2")});
+        QVERIFY2(!no.isEmpty(), qPrintable(env->messages().last()));
+        QCOMPARE(f.road().lines.recordCount(), 1);
+        QCOMPARE(f.road().lines.integer(L("质保天")), 40000);
+        QCOMPARE(count(L("select count(*) from 进仓明细view")), 1);
+    }
+
     void closingWhileEditingAsks()
     {
         StockBill f(StockBillMember::Issue());
