@@ -1,4 +1,5 @@
 #include "Grid.h"
+#include <QMouseEvent>
 #include "DataSet.h"
 #include "FloatFormat.h"
 #include "Globals.h"
@@ -896,6 +897,11 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == view_->viewport() && event->type() == QEvent::Resize)
         footer_->update();
+    if (watched == view_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto *m = static_cast<QMouseEvent *>(event);
+        if (m->button() == Qt::LeftButton && !view_->indexAt(m->position().toPoint()).isValid())
+            emit blankDoubleClicked();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

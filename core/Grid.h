@@ -213,6 +213,8 @@ public:
 
 signals:
     void rowDoubleClicked(int row);
+    // A double click on the part of the grid that holds no row (below the last, or on an empty grid).
+    void blankDoubleClicked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
