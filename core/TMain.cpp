@@ -46,8 +46,8 @@ struct ToolButton {
 };
 // In the order of the tool bar; be1 (the quick-search edit) stands before ba9.
 const ToolButton toolButtons[] = {
-    {"ba1", "业务导航", "Go Mainfrm...", QStyle::SP_DesktopIcon},
-    {"ba2", "业务导航", "", QStyle::SP_DesktopIcon},
+    {"ba1", "业务导航", "Go Mainfrm...", QStyle::SP_FileDialogListView},
+    {"ba2", "业务导航", "", QStyle::SP_FileDialogListView},
     {"ba3", "商品查询", "商品查询", QStyle::SP_FileDialogContentsView},
     {"ba7", "维修管理", "维修管理", QStyle::SP_BrowserReload},
     {"ba4", "客户查询", "客户查询", QStyle::SP_DirHomeIcon},

@@ -2,11 +2,14 @@
 #include "BillBadge.h"
 #include "Globals.h"
 #include "ReportEngine.h"
+#include "Skins.h"
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
 #include "TestEnv.h"
 #include "Txscc.h"
+#include "Walk.h"
+#include "ArchiveForms.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -57,6 +60,7 @@ class TstTxscc : public QObject {
     }
 
 private slots:
+    void initTestCase() { registerArchiveForms(); }
     void init()
     {
         env = std::make_unique<TestEnv>();
@@ -282,6 +286,60 @@ private slots:
         people->fill(false);
         QCOMPARE(people->count(), 3);
         QCOMPARE(people->currentText(), QStringLiteral("张三"));
+    }
+
+
+    void aClerkSellsWithMouseAndKeys()
+    {
+        env->exec(QStringLiteral("insert into 雇员资料(编号,名字,shopid) values (2,'李四',1)"));
+        Txscc f;
+        f.resize(1100, 640);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        Walk::click(f.b2);
+        QCOMPARE(f.road().state(), int(DocumentRoad::New));
+        Walk::click(f.b_customer);
+        QVERIFY(Walk::pickContact(QStringLiteral("华强电子")));
+        QCOMPARE(f.e_customer->text(), QStringLiteral("华强电子"));
+        auto *people = f.findChild<QComboBox *>(QStringLiteral("c_销售员"));
+        QVERIFY(Walk::chooseByMouse(people, QStringLiteral("李四")));
+        QTest::qWait(50);
+        QCOMPARE(people->currentText(), QStringLiteral("李四"));
+        QCOMPARE(f.road().header.integer(QStringLiteral("销售员")), 2);
+        auto *stores = f.findChild<QComboBox *>(QStringLiteral("c_销售仓库"));
+        QVERIFY(Walk::chooseByKeys(stores, QStringLiteral("分仓")));
+        QCOMPARE(stores->currentText(), QStringLiteral("分仓"));
+        QCOMPARE(f.road().header.integer(QStringLiteral("销售仓库")), 2);
+        Walk::doubleClickBlank(f.gv1);
+        QVERIFY(Walk::pickProduct(QStringLiteral("鼠标"), QStringLiteral("2")));
+        QCOMPARE(f.road().lines.recordCount(), 1);
+    }
+
+
+    void lookOfTheSkins_data()
+    {
+        QTest::addColumn<int>("skin");
+        for (int i = 0; i < Skins::Count; ++i)
+            QTest::newRow(qPrintable(Skins::Name(i))) << i;
+    }
+    void lookOfTheSkins()
+    {
+        QFETCH(int, skin);
+        Skins::Apply(skin);
+        {
+            Txscc f;
+            saveDocument(f, {product(1, "鼠标", "50", "2", "30"), product(3, "显示器", "900", "1", "950")});
+            f.b2Click();
+            f.PickContact(3, {5, QStringLiteral("华强电子"), {}, {}, {}, {}});
+            f.resize(1100, 640);
+            f.show();
+            QTest::qWait(50);
+            const QByteArray dir = qgetenv("KORVANE_SHOTS");
+            if (!dir.isEmpty())
+                f.grab().save(QString::fromUtf8(dir) + QStringLiteral("/txscc-skin-%1.png").arg(skin));
+            f.b3Click();
+        }
+        qApp->setStyleSheet(QString());
     }
 
     void lookOfTheForm_data()
