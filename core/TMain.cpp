@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -265,6 +266,22 @@ void TMain::ShowLoginCaption()
 {
     setWindowTitle(LoginCaption());
     Messages::setTitle(QStringLiteral("【") + G.ShopName + QStringLiteral("】"));
+}
+
+void TMain::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    // a maximised form's caption is joined to ours as "caption - [form]"; ours
+    // already ends in a dash, which would stand twice
+    if (e->type() != QEvent::WindowTitleChange || joiningTitle_)
+        return;
+    QString title = windowTitle();
+    const QString twice = QStringLiteral("- - [");
+    if (!title.contains(twice))
+        return;
+    joiningTitle_ = true;
+    setWindowTitle(title.replace(twice, QStringLiteral(" - [")));
+    joiningTitle_ = false;
 }
 
 void TMain::Timer1Timer()

@@ -116,6 +116,7 @@ private slots:
         TMain w;
         QWidget *settle = FormRegistry::Create(L("Tpaymoney"), &w);
         QVERIFY(settle);
+        w.ShowLoginCaption();
         w.resize(1280, 860);
         w.show();
         QApplication::setActiveWindow(&w);
@@ -176,6 +177,7 @@ private slots:
         auto *way = sale->findChild<QComboBox *>(L("c_销售方式"));
         QVERIFY(Walk::chooseByMouse(way, L("赊账销售")));
         QCOMPARE(front(w), static_cast<QWidget *>(sale));
+        QCOMPARE(w.windowTitle(), TMain::LoginCaption().chopped(1) + QStringLiteral(" - [销售出仓]"));
         Walk::doubleClickBlank(sale->gv1);
         QVERIFY(Walk::pickProduct(L("鼠标"), L("2")));
         QCOMPARE(way->currentText(), L("赊账销售"));
