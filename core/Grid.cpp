@@ -113,7 +113,14 @@ GridColumn GridColumn::text(const QString &field, const QString &caption, int wi
     c.field = field;
     c.caption = caption.isEmpty() ? field : caption;
     c.width = width;
+    c.blankZero = field == BarcodeField;
     return c;
+}
+
+QString ShownBarcode(const QString &stored)
+{
+    const QString t = stored.trimmed();
+    return t == QLatin1String("0") ? QString() : t;
 }
 
 GridColumn GridColumn::number(const QString &field, Kind kind, const QString &caption, int width, const QString &format)
@@ -437,12 +444,27 @@ Money GridModel::footerValue(int item) const
 
 QString GridModel::summaryText(const GridSummary &s, Money v) const
 {
+    const int c = columnOf(s.field);
     QString pattern = s.format;
     if (pattern.isEmpty()) {
-        const int c = columnOf(s.field);
         pattern = (s.kind == GridSummary::Count || c < 0) ? QStringLiteral("0") : patternFor(cols_[c]);
         if (pattern.isEmpty())
             pattern = QStringLiteral("0.##");
+    }
+    // an amount under a money column shows as the column's cells show money
+    // (the login's currency and decimals); the summary keeps its words around it
+    if (s.kind != GridSummary::Count && c >= 0 && cols_[c].kind == GridColumn::Money && !s.format.isEmpty()
+        && !s.format.contains(QLatin1Char(';'))) {
+        auto digit = [](QChar ch) { return ch == QLatin1Char('#') || ch == QLatin1Char('0'); };
+        auto numberPart = [&](QChar ch) { return digit(ch) || ch == QLatin1Char('.') || ch == QLatin1Char(','); };
+        int from = 0;
+        while (from < pattern.size() && !digit(pattern[from]))
+            ++from;
+        int to = from;
+        while (to < pattern.size() && numberPart(pattern[to]))
+            ++to;
+        if (from < pattern.size())
+            return pattern.left(from) + FloatFormat::format(patternFor(cols_[c]), v) + pattern.mid(to);
     }
     return FloatFormat::format(pattern, v);
 }

@@ -205,9 +205,13 @@ private slots:
         Walk::key(pos->e_code, Qt::Key_Down);
         Walk::enter(pos->gv_goods->view());
         QCOMPARE(pos->e_name->text(), L("鼠标"));
+        QCOMPARE(pos->e_code->text(), QString());   // it has no bar code
         for (QLineEdit *e : {pos->e_qty, pos->e_price, pos->e_disc, pos->e_recv})
             Walk::enter(e);
         QCOMPARE(pos->sale().lines.recordCount(), 1);
+        // money and a product without a bar code show as everywhere else
+        QCOMPARE(pos->gv1->model()->footerText(2), L("金额=￥50.00"));
+        QCOMPARE(pos->gv1->model()->displayText(0, pos->gv1->model()->columnOf(L("条形码"))), QString());
         Walk::key(pos->e_code, Qt::Key_F12);
         auto *cash = qobject_cast<Tposjs *>(Walk::window("Tposjs"));
         QVERIFY(cash);
