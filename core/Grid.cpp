@@ -1367,17 +1367,45 @@ void GridFooter::paintEvent(QPaintEvent *)
     QFont f = font();
     f.setBold(true);
     p.setFont(f);
-    for (int logical = 0; logical < m->columnCount(); ++logical) {
-        if (h->isSectionHidden(logical))
+    // the shown columns in their order, with their footer texts
+    struct Cell {
+        int logical, x, width;
+        QString text;
+    };
+    QVector<Cell> cells;
+    for (int visual = 0; visual < h->count(); ++visual) {
+        const int logical = h->logicalIndex(visual);
+        if (logical < 0 || logical >= m->columnCount() || h->isSectionHidden(logical))
             continue;
-        const QString text = m->footerTextForColumn(logical);
-        if (text.isEmpty())
+        cells.append({logical, offset + h->sectionViewportPosition(logical), h->sectionSize(logical), m->footerTextForColumn(logical)});
+    }
+    p.setPen(QColor(0x20, 0x30, 0x50));
+    for (int i = 0; i < cells.size(); ++i) {
+        const Cell &c = cells[i];
+        if (c.text.isEmpty())
             continue;
-        const int x = offset + h->sectionViewportPosition(logical);
-        const QRect cell(x + 3, 1, h->sectionSize(logical) - 6, height() - 2);
-        p.setPen(QColor(0x20, 0x30, 0x50));
-        const GridColumn &c = m->columns()[logical];
-        const int align = (c.kind == GridColumn::Text ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-        p.drawText(cell, align, p.fontMetrics().elidedText(text, Qt::ElideRight, cell.width()));
+        const bool right = m->columns()[c.logical].kind != GridColumn::Text;
+        // a text wider than its column takes the room of empty neighbours: a
+        // number those before it first, a text those after it first
+        int from = c.x, to = c.x + c.width;
+        const int wanted = p.fontMetrics().horizontalAdvance(c.text) + 6;
+        auto widenLeft = [&] {
+            for (int j = i - 1; to - from < wanted && j >= 0 && cells[j].text.isEmpty(); --j)
+                from = cells[j].x;
+        };
+        auto widenRight = [&] {
+            for (int j = i + 1; to - from < wanted && j < cells.size() && cells[j].text.isEmpty(); ++j)
+                to = cells[j].x + cells[j].width;
+        };
+        if (right) {
+            widenLeft();
+            widenRight();
+        } else {
+            widenRight();
+            widenLeft();
+        }
+        const QRect cell(from + 3, 1, to - from - 6, height() - 2);
+        p.drawText(cell, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(c.text, Qt::ElideRight, cell.width()));
     }
 }

@@ -8,6 +8,8 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTreeView>
 #include <QtTest>
 
@@ -20,6 +22,16 @@ void settle()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+// A mouse press on a window makes it the active one, as the window system does.
+void activate(QWidget *w)
+{
+    QWidget *top = w->window();
+    if (QApplication::activeWindow() != top) {
+        QApplication::setActiveWindow(top);
+        settle();
+    }
 }
 
 int columnOf(const Grid *g, const QString &field)
@@ -108,12 +120,14 @@ void keyIn(QWidget *target, const QString &text)
 
 void click(QWidget *w)
 {
+    activate(w);
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
     settle();
 }
 
 void doubleClick(QWidget *w)
 {
+    activate(w);
     QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
     settle();
 }
@@ -137,6 +151,7 @@ void type(QWidget *box, const QString &text)
     QWidget *target = box;
     if (auto *c = qobject_cast<QComboBox *>(box); c && c->lineEdit())
         target = c->lineEdit();
+    activate(target);
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
     QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
@@ -151,6 +166,7 @@ bool clickRow(Grid *g, int row, const QString &field)
     QPoint at;
     if (!cellPoint(g, row, field, &at))
         return false;
+    activate(g);
     QTest::mouseClick(g->view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     settle();
     return true;
@@ -161,6 +177,7 @@ bool doubleClickRow(Grid *g, int row, const QString &field)
     QPoint at;
     if (!cellPoint(g, row, field, &at))
         return false;
+    activate(g);
     QTest::mouseClick(g->view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(g->view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     settle();
@@ -169,6 +186,7 @@ bool doubleClickRow(Grid *g, int row, const QString &field)
 
 void doubleClickBlank(Grid *g)
 {
+    activate(g);
     QWidget *vp = g->view()->viewport();
     const int rows = g->model()->rowCount();
     int y = 8;
@@ -212,7 +230,14 @@ int rowShowing(const Grid *g, const QString &field, const QString &text)
 bool chooseByMouse(QComboBox *c, const QString &text)
 {
     // the item is looked for once the list is dropped down: some lists offer other rows then
-    QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, c->rect().center());
+    activate(c);
+    // on the arrow: a click in the text of an editable list only puts the cursor there
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.subControls = QStyle::SC_All;
+    const QRect arrow = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, c);
+    QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, arrow.isValid() ? arrow.center() : c->rect().center());
     if (!popupShown(c))
         return false;
     const QModelIndex idx = comboIndex(c, text);
@@ -232,6 +257,7 @@ bool chooseByMouse(QComboBox *c, const QString &text)
 
 bool chooseByKeys(QComboBox *c, const QString &text)
 {
+    activate(c);
     QTest::keyClick(c, Qt::Key_Down, Qt::AltModifier);
     if (!popupShown(c))
         return false;
@@ -254,6 +280,7 @@ bool clickItem(QAbstractItemView *v, const QString &text)
     if (!idx.isValid())
         return false;
     v->scrollTo(idx);
+    activate(v);
     settle();
     QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(idx).center());
     settle();
@@ -266,6 +293,7 @@ bool doubleClickItem(QAbstractItemView *v, const QString &text)
     if (!idx.isValid())
         return false;
     v->scrollTo(idx);
+    activate(v);
     settle();
     const QPoint at = v->visualRect(idx).center();
     QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -280,6 +308,7 @@ bool enterOnItem(QAbstractItemView *v, const QString &text)
     if (!idx.isValid())
         return false;
     v->scrollTo(idx);
+    activate(v);
     settle();
     QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(idx).center());
     QTest::keyClick(v, Qt::Key_Return);
