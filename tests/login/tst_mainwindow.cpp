@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QToolBar>
+#include <QStyle>
 #include <QtTest>
 
 namespace {
@@ -284,6 +285,7 @@ private slots:
             info->grab().save(QString::fromUtf8(dir) + QStringLiteral("/message-info.png"));
         }
         qApp->setStyleSheet(QString());
+        QApplication::setPalette(QApplication::style()->standardPalette());
     }
 
     void clockAndStatusBar()

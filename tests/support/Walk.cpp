@@ -274,7 +274,8 @@ bool chooseByKeys(QComboBox *c, const QString &text)
     return popupGone(c);
 }
 
-bool clickItem(QAbstractItemView *v, const QString &text)
+// The centre of the item showing text, scrolled into view in an active window.
+bool itemPoint(QAbstractItemView *v, const QString &text, QPoint *at)
 {
     const QModelIndex idx = itemIndex(v, text);
     if (!idx.isValid())
@@ -282,20 +283,25 @@ bool clickItem(QAbstractItemView *v, const QString &text)
     v->scrollTo(idx);
     activate(v);
     settle();
-    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(idx).center());
+    *at = v->visualRect(idx).center();
+    return true;
+}
+
+bool clickItem(QAbstractItemView *v, const QString &text)
+{
+    QPoint at;
+    if (!itemPoint(v, text, &at))
+        return false;
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     settle();
     return true;
 }
 
 bool doubleClickItem(QAbstractItemView *v, const QString &text)
 {
-    const QModelIndex idx = itemIndex(v, text);
-    if (!idx.isValid())
+    QPoint at;
+    if (!itemPoint(v, text, &at))
         return false;
-    v->scrollTo(idx);
-    activate(v);
-    settle();
-    const QPoint at = v->visualRect(idx).center();
     QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     settle();
@@ -304,13 +310,10 @@ bool doubleClickItem(QAbstractItemView *v, const QString &text)
 
 bool enterOnItem(QAbstractItemView *v, const QString &text)
 {
-    const QModelIndex idx = itemIndex(v, text);
-    if (!idx.isValid())
+    QPoint at;
+    if (!itemPoint(v, text, &at))
         return false;
-    v->scrollTo(idx);
-    activate(v);
-    settle();
-    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(idx).center());
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::keyClick(v, Qt::Key_Return);
     settle();
     return true;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QSettings>
+#include <QStyle>
 #include <QtTest>
 
 class TstTxscc : public QObject {
@@ -366,6 +367,7 @@ private slots:
             f.b3Click();
         }
         qApp->setStyleSheet(QString());
+        QApplication::setPalette(QApplication::style()->standardPalette());
     }
 
     void lookOfTheForm_data()

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <QStyle>
 #include <QtTest>
 
 void registerTradeForms();
@@ -106,6 +107,7 @@ private slots:
     void cleanup()
     {
         qApp->setStyleSheet(QString());
+        QApplication::setPalette(QApplication::style()->standardPalette());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         env.reset();
     }
