@@ -119,10 +119,10 @@ private slots:
         QWidget *settle = FormRegistry::Create(L("Tpaymoney"), &w);
         QVERIFY(settle);
         w.ShowLoginCaption();
+        w.FormShow();   // as the login shows it: with the navigation
+        w.showNormal();
         w.resize(1280, 860);
-        w.show();
         QApplication::setActiveWindow(&w);
-        w.RunItem(L("ba1"));
         auto *nav = qobject_cast<TDH *>(TMain::FindForm(L("TDH")));
         QVERIFY(nav);
         shot(w, "main-navigation");
@@ -183,6 +183,7 @@ private slots:
         Walk::doubleClickBlank(sale->gv1);
         QVERIFY(Walk::pickProduct(L("鼠标"), L("2")));
         QCOMPARE(way->currentText(), L("赊账销售"));
+        shot(w, "main-sale");
         Walk::click(sale->b2);
         QCOMPARE(sale->road().state(), int(DocumentRoad::Browse));
         const QString no = sale->road().billNo();
