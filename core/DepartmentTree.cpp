@@ -3,6 +3,7 @@
 #include "Sql.h"
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QSet>
 
 namespace {
@@ -23,6 +24,15 @@ DepartmentTree::DepartmentTree(QWidget *parent) : QTreeWidget(parent)
         if (item)
             emit picked(item->data(0, Qt::UserRole).toInt(), item->text(0));
     });
+}
+
+void DepartmentTree::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && currentItem()) {
+        emit picked(currentItem()->data(0, Qt::UserRole).toInt(), currentItem()->text(0));
+        return;
+    }
+    QTreeWidget::keyPressEvent(e);
 }
 
 void DepartmentTree::Load(const DataSet &departments, int shopId)

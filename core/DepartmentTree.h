@@ -1,6 +1,6 @@
 #pragma once
 // The department tree of 部门资料 (编号, 名称, hung by 所属) for choosing a
-// department: a double click on a node picks it. Any form that needs a
+// department: a double click on a node, or Enter on it, picks it. Any form that needs a
 // department shows one, as a panel of its own or in a drop-down.
 
 #include <QTreeWidget>
@@ -26,4 +26,7 @@ public:
 
 signals:
     void picked(int id, const QString &name);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
 };

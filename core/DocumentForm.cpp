@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -74,6 +75,11 @@ DocumentForm::DocumentForm(DocumentRoad *road, QWidget *parent) : QWidget(parent
         else if (!road_->kind().serialNumberColumn.isEmpty())
             OpenSerialNumbers(false);   // browsing: the line's serial numbers
     });
+    // the first line has no row to double click: the empty part of the grid opens the picker too
+    connect(gv1, &Grid::blankDoubleClicked, this, [this] {
+        if (road_->state() != DocumentRoad::Browse)
+            OpenGoodsPicker();
+    });
     gv1->view()->installEventFilter(this);
 }
 
@@ -92,10 +98,13 @@ bool DocumentForm::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (gv1 && watched == gv1->view() && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down && road_->state() != DocumentRoad::Browse) {
+    // Insert anywhere, and Down on the last line or on an empty grid, add lines through the picker
+    if (gv1 && watched == gv1->view() && event->type() == QEvent::KeyPress && road_->state() != DocumentRoad::Browse) {
+        const auto *k = static_cast<QKeyEvent *>(event);
         const int n = road_->lines.isActive() ? road_->lines.recordCount() : 0;
-        if (n > 0 && gv1->currentRow() == n - 1) {
+        const bool atEnd = n == 0 || gv1->currentRow() == n - 1;
+        const bool plain = !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+        if (plain && (k->key() == Qt::Key_Insert || (k->key() == Qt::Key_Down && atEnd))) {
             OpenGoodsPicker();
             return true;
         }
@@ -158,7 +167,13 @@ void LookupCombo::showPopup()
 void LookupCombo::hidePopup()
 {
     QComboBox::hidePopup();
-    fill(false);
+    // Qt reports the row chosen in the pop-up only after it is closed, as a row
+    // of the narrowed list: every row comes back once that choice is taken
+    QPointer<LookupCombo> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && !self->view()->isVisible())
+            self->fill(false);
+    });
 }
 
 DocumentForm::~DocumentForm()

@@ -95,7 +95,8 @@ protected:
     virtual void LineChanged(int row) { (void)row; }
     // The footer sums changed while editing: recompute header totals.
     virtual void TotalsChanged() {}
-    // The goods picker (double click on the lines while editing).
+    // The goods picker: while editing, a double click on the lines or on the empty
+    // grid, Insert, and Down on the last line or an empty grid open it.
     virtual void OpenGoodsPicker() {}
     // The header shown changed: refresh what is not bound (names of partners, badges).
     virtual void DocumentShown() {}
@@ -108,7 +109,7 @@ protected:
 
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
-    // Down on the last line of a non-empty grid while editing opens the goods picker.
+    // Enter along the header boxes; Insert and Down in the lines open the goods picker.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // header bindings: the box shows the header field and writes it back while editing

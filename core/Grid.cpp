@@ -1,4 +1,5 @@
 #include "Grid.h"
+#include <QMouseEvent>
 #include "DataSet.h"
 #include "FloatFormat.h"
 #include "Globals.h"
@@ -112,7 +113,14 @@ GridColumn GridColumn::text(const QString &field, const QString &caption, int wi
     c.field = field;
     c.caption = caption.isEmpty() ? field : caption;
     c.width = width;
+    c.blankZero = field == BarcodeField;
     return c;
+}
+
+QString ShownBarcode(const QString &stored)
+{
+    const QString t = stored.trimmed();
+    return t == QLatin1String("0") ? QString() : t;
 }
 
 GridColumn GridColumn::number(const QString &field, Kind kind, const QString &caption, int width, const QString &format)
@@ -433,12 +441,27 @@ Money GridModel::footerValue(int item) const
 
 QString GridModel::summaryText(const GridSummary &s, Money v) const
 {
+    const int c = columnOf(s.field);
     QString pattern = s.format;
     if (pattern.isEmpty()) {
-        const int c = columnOf(s.field);
         pattern = (s.kind == GridSummary::Count || c < 0) ? QStringLiteral("0") : patternFor(cols_[c]);
         if (pattern.isEmpty())
             pattern = QStringLiteral("0.##");
+    }
+    // an amount under a money column shows as the column's cells show money
+    // (the login's currency and decimals); the summary keeps its words around it
+    if (s.kind != GridSummary::Count && c >= 0 && cols_[c].kind == GridColumn::Money && !s.format.isEmpty()
+        && !s.format.contains(QLatin1Char(';'))) {
+        auto digit = [](QChar ch) { return ch == QLatin1Char('#') || ch == QLatin1Char('0'); };
+        auto numberPart = [&](QChar ch) { return digit(ch) || ch == QLatin1Char('.') || ch == QLatin1Char(','); };
+        int from = 0;
+        while (from < pattern.size() && !digit(pattern[from]))
+            ++from;
+        int to = from;
+        while (to < pattern.size() && numberPart(pattern[to]))
+            ++to;
+        if (from < pattern.size())
+            return pattern.left(from) + FloatFormat::format(patternFor(cols_[c]), v) + pattern.mid(to);
     }
     return FloatFormat::format(pattern, v);
 }
@@ -893,6 +916,11 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == view_->viewport() && event->type() == QEvent::Resize)
         footer_->update();
+    if (watched == view_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto *m = static_cast<QMouseEvent *>(event);
+        if (m->button() == Qt::LeftButton && !view_->indexAt(m->position().toPoint()).isValid())
+            emit blankDoubleClicked();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -1336,17 +1364,45 @@ void GridFooter::paintEvent(QPaintEvent *)
     QFont f = font();
     f.setBold(true);
     p.setFont(f);
-    for (int logical = 0; logical < m->columnCount(); ++logical) {
-        if (h->isSectionHidden(logical))
+    // the shown columns in their order, with their footer texts
+    struct Cell {
+        int logical, x, width;
+        QString text;
+    };
+    QVector<Cell> cells;
+    for (int visual = 0; visual < h->count(); ++visual) {
+        const int logical = h->logicalIndex(visual);
+        if (logical < 0 || logical >= m->columnCount() || h->isSectionHidden(logical))
             continue;
-        const QString text = m->footerTextForColumn(logical);
-        if (text.isEmpty())
+        cells.append({logical, offset + h->sectionViewportPosition(logical), h->sectionSize(logical), m->footerTextForColumn(logical)});
+    }
+    p.setPen(QColor(0x20, 0x30, 0x50));
+    for (int i = 0; i < cells.size(); ++i) {
+        const Cell &c = cells[i];
+        if (c.text.isEmpty())
             continue;
-        const int x = offset + h->sectionViewportPosition(logical);
-        const QRect cell(x + 3, 1, h->sectionSize(logical) - 6, height() - 2);
-        p.setPen(QColor(0x20, 0x30, 0x50));
-        const GridColumn &c = m->columns()[logical];
-        const int align = (c.kind == GridColumn::Text ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-        p.drawText(cell, align, p.fontMetrics().elidedText(text, Qt::ElideRight, cell.width()));
+        const bool right = m->columns()[c.logical].kind != GridColumn::Text;
+        // a text wider than its column takes the room of empty neighbours: a
+        // number those before it first, a text those after it first
+        int from = c.x, to = c.x + c.width;
+        const int wanted = p.fontMetrics().horizontalAdvance(c.text) + 6;
+        auto widenLeft = [&] {
+            for (int j = i - 1; to - from < wanted && j >= 0 && cells[j].text.isEmpty(); --j)
+                from = cells[j].x;
+        };
+        auto widenRight = [&] {
+            for (int j = i + 1; to - from < wanted && j < cells.size() && cells[j].text.isEmpty(); ++j)
+                to = cells[j].x + cells[j].width;
+        };
+        if (right) {
+            widenLeft();
+            widenRight();
+        } else {
+            widenRight();
+            widenLeft();
+        }
+        const QRect cell(from + 3, 1, to - from - 6, height() - 2);
+        p.drawText(cell, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(c.text, Qt::ElideRight, cell.width()));
     }
 }

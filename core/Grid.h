@@ -44,6 +44,11 @@ struct GridColumn {
                            const QVector<QPair<QVariant, QString>> &choices);
 };
 
+// A product without a bar code holds "0" in 条形码 (what a new product gets):
+// every window shows it as no bar code. A text column of 条形码 blanks it by itself.
+inline const QString BarcodeField = QStringLiteral("条形码");
+QString ShownBarcode(const QString &stored);
+
 struct GridSummary {
     enum Kind { Sum, Count, Min, Max, Average };
     QString field;      // the column it sums and under which it shows
@@ -213,6 +218,8 @@ public:
 
 signals:
     void rowDoubleClicked(int row);
+    // A double click on the part of the grid that holds no row (below the last, or on an empty grid).
+    void blankDoubleClicked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

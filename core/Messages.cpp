@@ -1,6 +1,9 @@
 #include "Messages.h"
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
+#include <memory>
 
 namespace {
 QtMessages qtMessages;
@@ -28,26 +31,54 @@ void Messages::install(Messages *m)
     installed = m ? m : &qtMessages;
 }
 
+bool Messages::installQtChinese()
+{
+    static QTranslator *installed = nullptr;
+    if (installed)
+        return true;
+    if (!qApp)
+        return false;
+    auto *t = new QTranslator(qApp);
+    if (!t->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    installed = t;
+    return true;
+}
+
+QMessageBox *QtMessages::informationBox(const QString &title, const QString &text, QWidget *owner)
+{
+    auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, owner);
+    box->setDefaultButton(QMessageBox::Ok);
+    return box;
+}
+
+QMessageBox *QtMessages::questionBox(const QString &text, QWidget *owner)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, Messages::title(), text, QMessageBox::Ok | QMessageBox::Cancel, owner);
+    box->setDefaultButton(QMessageBox::Ok);
+    return box;
+}
+
 void QtMessages::info(const QString &text, bool plainSystemBox)
 {
-    QWidget *owner = QApplication::activeWindow();
-    if (plainSystemBox)
-        QMessageBox::information(owner, QStringLiteral("操作提示"), text);
-    else
-        QMessageBox::information(owner, Messages::title(), text);
+    std::unique_ptr<QMessageBox> box(informationBox(plainSystemBox ? QStringLiteral("操作提示") : Messages::title(), text,
+                                                    QApplication::activeWindow()));
+    box->exec();
 }
 
 bool QtMessages::ask(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, Messages::title(), text,
-                    QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
-    box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok;
+    std::unique_ptr<QMessageBox> box(questionBox(text, QApplication::activeWindow()));
+    return box->exec() == QMessageBox::Ok;
 }
 
 void QtMessages::titled(const QString &title, const QString &text)
 {
-    QMessageBox::information(QApplication::activeWindow(), title, text);
+    std::unique_ptr<QMessageBox> box(informationBox(title, text, QApplication::activeWindow()));
+    box->exec();
 }
 
 bool QtMessages::askYesNo(const QString &title, const QString &text)

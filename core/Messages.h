@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QList>
 
+class QMessageBox;
 class QWidget;
 
 class Messages {
@@ -27,6 +28,11 @@ public:
     // The application title the message boxes carry ("【organisation】" after a login).
     static QString title();
     static void setTitle(const QString &title);
+
+    // Qt's own texts in Chinese (确定 and 取消 on the message boxes, the menus of
+    // edit boxes), from Qt's translations (Debian: qt6-translations-l10n); false
+    // when they are not installed, and Qt's English texts stay.
+    static bool installQtChinese();
 };
 
 class QtMessages : public Messages {
@@ -35,6 +41,10 @@ public:
     bool ask(const QString &text) override;
     void titled(const QString &title, const QString &text) override;
     bool askYesNo(const QString &title, const QString &text) override;
+
+    // The boxes as they are shown (the caller owns them).
+    static QMessageBox *informationBox(const QString &title, const QString &text, QWidget *owner);
+    static QMessageBox *questionBox(const QString &text, QWidget *owner);
 };
 
 class ScriptedMessages : public Messages {

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
+#include <QStyle>
 
 namespace Skins {
 
@@ -48,9 +50,13 @@ QString build(const Palette &p)
                "QPushButton:hover { background: %4; color: white; }\n"
                "QPushButton:disabled { color: #9a9a9a; border-color: #b8b8b8; }\n"
                "QLabel, QCheckBox, QRadioButton { color: %6; }\n"
-               "QLineEdit, QComboBox, QTextEdit, QPlainTextEdit, QDateEdit, QSpinBox { background: white; color: #1b1b1b; "
+               // drop-down lists, date and number boxes keep the style's own frame and
+               // buttons (a bordered one would lose its arrows): the palette colours them
+               "QLineEdit, QTextEdit, QPlainTextEdit { background: white; color: #1b1b1b; "
                "border: 1px solid %4; border-radius: 2px; padding: 2px; }\n"
-               "QLineEdit:disabled, QComboBox:disabled { background: #e9e9e9; color: #707070; }\n"
+               "QLineEdit:disabled { background: #e9e9e9; color: #707070; }\n"
+               // the small buttons beside a box ("...") have no room for the padding of the others
+               "QPushButton[text=\"...\"] { padding: 2px 0px; }\n"
                "QTabWidget::pane { border: 1px solid %4; }\n"
                "QTabBar::tab { background: %2; color: %3; padding: 4px 12px; }\n"
                "QTabBar::tab:selected { background: %4; color: white; }\n"
@@ -66,6 +72,31 @@ int clamp(int index)
 }
 } // namespace
 
+// The colours the style draws with where the sheet says nothing: the frames,
+// buttons and arrows of drop-down lists, date and number boxes, the window
+// behind a form.
+static QPalette paletteOf(const Palette &p)
+{
+    const QColor window(QLatin1String(p.window)), text(QLatin1String(p.text)), button(QLatin1String(p.button)),
+        accent(QLatin1String(p.accent));
+    QPalette pal(button, window);
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::ButtonText, text);
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::AlternateBase, QColor(0xf4, 0xf7, 0xfb));
+    pal.setColor(QPalette::Text, QColor(0x1b, 0x1b, 0x1b));
+    pal.setColor(QPalette::Highlight, accent);
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    pal.setColor(QPalette::Link, accent);
+    pal.setColor(QPalette::ToolTipBase, button);
+    pal.setColor(QPalette::ToolTipText, text);
+    const QColor greyed(0x9a, 0x9a, 0x9a);
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, r, greyed);
+    pal.setColor(QPalette::Disabled, QPalette::Base, QColor(0xe9, 0xe9, 0xe9));
+    return pal;
+}
+
 QString StyleSheet(int index)
 {
     return build(palettes[clamp(index)]);
@@ -76,10 +107,17 @@ QString Name(int index)
     return QString::fromUtf8(palettes[clamp(index)].name);
 }
 
+QPalette PaletteOf(int index)
+{
+    return paletteOf(palettes[clamp(index)]);
+}
+
 void Apply(int index)
 {
-    if (qApp)
-        qApp->setStyleSheet(StyleSheet(index));
+    if (!qApp)
+        return;
+    QApplication::setPalette(PaletteOf(index));
+    qApp->setStyleSheet(StyleSheet(index));
 }
 
 bool LoadSkinFile(const QString &path)
@@ -87,8 +125,11 @@ bool LoadSkinFile(const QString &path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    if (qApp)
+    if (qApp) {
+        // a skin file brings its own colours
+        QApplication::setPalette(QApplication::style()->standardPalette());
         qApp->setStyleSheet(QString::fromUtf8(f.readAll()));
+    }
     return true;
 }
 

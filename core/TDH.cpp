@@ -276,12 +276,31 @@ void TDH::showEvent(QShowEvent *e)
     for (QListWidgetItem *i : menu->findItems(QString::fromUtf8(ServicesArea), Qt::MatchExactly))
         i->setHidden(!services);
     menu->setVisible(true);
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!sub) {
+        Activated(true);
+        return;
+    }
+    // it is shown again behind every form the operator opens: only its own
+    // activation may maximise it, or it would come in front of that form
+    if (!watchingActivation_) {
+        watchingActivation_ = true;
+        connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
+            Activated(now.testFlag(Qt::WindowActive));
+        });
+        Activated(true);
+    }
+}
+
+void TDH::Activated(bool active)
+{
+    // the tool button that brings the navigation forward has nothing to do while
+    // it is in front, and brings it back from behind the other forms
     if (Main)
         if (QAction *a = Main->Item(QStringLiteral("ba1")))
-            a->setEnabled(false);
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        if (!sub->isMaximized())
-            sub->showMaximized();
+            a->setEnabled(!active);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()); active && sub && !sub->isMaximized())
+        sub->showMaximized();
 }
 
 void TDH::closeEvent(QCloseEvent *e)

@@ -37,6 +37,9 @@ public:
     void LoadBackground();
     // 返回企业登陆欢迎页面: shows or hides the application menu.
     void ToggleMenu();
+    // In front of the other forms, or behind them: maximised in front, and the
+    // main window's navigation button offered only while it is behind.
+    void Activated(bool active);
 
     QLabel *greeting = nullptr;
     QListWidget *menu = nullptr;
@@ -51,5 +54,6 @@ private:
     QStackedWidget *pages_ = nullptr;
     QWidget *top_ = nullptr;
     int style_ = 0;
+    bool watchingActivation_ = false;
     QPixmap background_;
 };

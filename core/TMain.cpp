@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -46,8 +47,8 @@ struct ToolButton {
 };
 // In the order of the tool bar; be1 (the quick-search edit) stands before ba9.
 const ToolButton toolButtons[] = {
-    {"ba1", "业务导航", "Go Mainfrm...", QStyle::SP_DesktopIcon},
-    {"ba2", "业务导航", "", QStyle::SP_DesktopIcon},
+    {"ba1", "业务导航", "Go Mainfrm...", QStyle::SP_FileDialogListView},
+    {"ba2", "业务导航", "", QStyle::SP_FileDialogListView},
     {"ba3", "商品查询", "商品查询", QStyle::SP_FileDialogContentsView},
     {"ba7", "维修管理", "维修管理", QStyle::SP_BrowserReload},
     {"ba4", "客户查询", "客户查询", QStyle::SP_DirHomeIcon},
@@ -265,6 +266,22 @@ void TMain::ShowLoginCaption()
 {
     setWindowTitle(LoginCaption());
     Messages::setTitle(QStringLiteral("【") + G.ShopName + QStringLiteral("】"));
+}
+
+void TMain::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    // a maximised form's caption is joined to ours as "caption - [form]"; ours
+    // already ends in a dash, which would stand twice
+    if (e->type() != QEvent::WindowTitleChange || joiningTitle_)
+        return;
+    QString title = windowTitle();
+    const QString twice = QStringLiteral("- - [");
+    if (!title.contains(twice))
+        return;
+    joiningTitle_ = true;
+    setWindowTitle(title.replace(twice, QStringLiteral(" - [")));
+    joiningTitle_ = false;
 }
 
 void TMain::Timer1Timer()

@@ -146,6 +146,9 @@ public:
     QTimer *Timer1 = nullptr;
     QMdiArea *MdiArea = nullptr;
 
+protected:
+    void changeEvent(QEvent *e) override;
+
 private:
     void buildMenus();
     void buildToolBar();
@@ -162,6 +165,7 @@ private:
     void b_pfClick();
 
     int skinIndex_ = 0;
+    bool joiningTitle_ = false;
     QHash<QString, QAction *> items_;
     QHash<QString, QMenu *> menus_;
 };

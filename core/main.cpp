@@ -28,6 +28,8 @@ int main(int argc, char *argv[])
     // 2. title; the main window waits for the login
     Messages::setTitle(QStringLiteral("恒远通企业管理程序"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // the buttons of Qt's own boxes speak Chinese like the program's texts
+    Messages::installQtChinese();
 
     // every library's forms
     registerCoreForms();

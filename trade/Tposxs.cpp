@@ -905,7 +905,7 @@ void Tposxs::ChooseGoods(int row)
     goods.setRecNo(row);
     s_.ShowFoundGoods(goods);
     gv_goods->hide();
-    e_code->setText(s_.entry.barcode);
+    e_code->setText(ShownBarcode(s_.entry.barcode));
     e_qty->setFocus();
     e_qty->selectAll();
 }

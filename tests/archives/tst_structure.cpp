@@ -262,7 +262,7 @@ private slots:
         env->exec(QStringLiteral("insert into 账户流水(单号,款项类别,账户,收入金额) values('SR01-202601011001','其它收入',2,500)"));
         auto f = open(4);
         QCOMPARE(f->windowTitle(), QStringLiteral("企业账户设置"));
-        QCOMPARE(f->gv4->model()->footerText(0), QStringLiteral("结余金额：500.00"));
+        QCOMPARE(f->gv4->model()->footerText(0), QStringLiteral("结余金额：￥500.00"));
         QVERIFY(f->Q4.locate(2));
         f->buttons[4].b3->click();
         QCOMPARE(messages().last(), QStringLiteral("本账户已存在款项交易记录,不可以删除~!"));

@@ -163,7 +163,8 @@ private slots:
         g.setGroupSummaries({{QStringLiteral("实收金额"), GridSummary::Sum, QStringLiteral("实收金额=0.00")}});
         QCOMPARE(g.model()->footerText(0), QStringLiteral("商品=6（项）"));
         QCOMPARE(g.model()->footerText(1), QStringLiteral("总量：18"));
-        QCOMPARE(g.model()->footerText(2), QStringLiteral("实收=1560"));
+        // money under a money column shows as its cells do, with the summary's words
+        QCOMPARE(g.model()->footerText(2), QStringLiteral("实收=￥1,560.00"));
         // 10+8+200-20+20-10 = 208
         QCOMPARE(g.model()->footerValue(3), Money::fromInt(208));
         QCOMPARE(g.model()->footerTextForColumn(g.model()->columnOf(QStringLiteral("品名"))), QStringLiteral("商品=6（项）"));
@@ -182,8 +183,8 @@ private slots:
         QCOMPARE(g.model()->groupCount(), 3);
         QCOMPARE(g.model()->rowCount(), 3);
         // groups in the order of their value, each with its sums
-        QCOMPARE(g.model()->groupText(0), QStringLiteral("仓库：北仓（2 项）   实收金额=1150.00"));
-        QCOMPARE(g.model()->groupText(2), QStringLiteral("仓库：总仓（2 项）   实收金额=110.00"));
+        QCOMPARE(g.model()->groupText(0), QStringLiteral("仓库：北仓（2 项）   实收金额=￥1,150.00"));
+        QCOMPARE(g.model()->groupText(2), QStringLiteral("仓库：总仓（2 项）   实收金额=￥110.00"));
         QCOMPARE(g.model()->rowCount(g.model()->index(1, 0)), 2);
         // the footer still sums every row
         QCOMPARE(g.model()->footerText(0), QStringLiteral("商品=6（项）"));
@@ -233,17 +234,17 @@ private slots:
         QCOMPARE(rows.size(), 11);
         QCOMPARE(rows[0], QStringList({QStringLiteral("仓库"), QStringLiteral("品名"), QStringLiteral("数量"),
                                        QStringLiteral("价格"), QStringLiteral("实收金额"), QStringLiteral("销售利润")}));
-        QCOMPARE(rows[1].value(0), QStringLiteral("仓库：北仓（2 项）   实收金额=1150.00"));
+        QCOMPARE(rows[1].value(0), QStringLiteral("仓库：北仓（2 项）   实收金额=￥1,150.00"));
         QCOMPARE(rows[2].value(1), QStringLiteral("显示器"));
         QCOMPARE(rows[3].value(5), QStringLiteral("-20"));
-        QCOMPARE(rows[7].value(0), QStringLiteral("仓库：总仓（2 项）   实收金额=110.00"));
+        QCOMPARE(rows[7].value(0), QStringLiteral("仓库：总仓（2 项）   实收金额=￥110.00"));
         QStringList names;
         for (const QStringList &r : rows)
             if (r.size() > 2 && !r[2].isEmpty())
                 names << r[1];
         QCOMPARE(names.size(), 7);   // the caption and six lines
         QCOMPARE(rows[10].value(1), QStringLiteral("商品=6（项）"));
-        QCOMPARE(rows[10].value(4), QStringLiteral("实收=1560"));
+        QCOMPARE(rows[10].value(4), QStringLiteral("实收=￥1,560.00"));
         QCOMPARE(rows[8].value(4), QStringLiteral("90"));
 
         // an existing file is overwritten without a question
@@ -279,7 +280,7 @@ private slots:
         // the text as shown comes back as a number
         QVERIFY(g.model()->setData(price, QStringLiteral("￥1,025.50"), Qt::EditRole));
         QCOMPARE(env->scalar(QStringLiteral("select 实收金额 from 测试明细 where 品名='鼠标'")).toString(), QStringLiteral("1025.5000"));
-        QCOMPARE(g.model()->footerText(0), QStringLiteral("实收=2565.5"));
+        QCOMPARE(g.model()->footerText(0), QStringLiteral("实收=￥2,565.50"));
         QCOMPARE(q->state(), DataSet::Browse);
         // bad input: a message and nothing written
         QVERIFY(!g.model()->setData(price, QStringLiteral("abc"), Qt::EditRole));

@@ -94,8 +94,9 @@ private slots:
         QVERIFY(G.GoodsShopFilter.isEmpty());
         // the main window: caption, status bar, machine 1 in the single-user mode
         QVERIFY(w->main->isVisible());
-        // (a maximised child adds its own name to the caption)
-        QVERIFY(w->main->windowTitle().startsWith(QStringLiteral("【企业总部】行业型-单用户-")));
+        // (a maximised child adds its own name to the caption, without a second dash)
+        QCOMPARE(TMain::LoginCaption(), QStringLiteral("【企业总部】行业型-单用户-"));
+        QCOMPARE(w->main->windowTitle(), QStringLiteral("【企业总部】行业型-单用户 - [业务导航]"));
         QCOMPARE(Messages::title(), QStringLiteral("【企业总部】"));
         QCOMPARE(G.MachineNo, 1);
         QCOMPARE(w->main->P2->text(), QStringLiteral("当前操作员：系统管理员     机号：1"));

@@ -4,6 +4,7 @@
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "MainMenu.h"
+#include "Messages.h"
 #include "Skins.h"
 #include "Sql.h"
 #include "TDH.h"
@@ -22,9 +23,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QToolBar>
+#include <QStyle>
 #include <QtTest>
 
 namespace {
@@ -253,6 +256,7 @@ private slots:
             QCOMPARE(QSettings(G.IniPath, QSettings::IniFormat).value(QStringLiteral("mainform/showint")).toString(),
                      QString::number(i % Skins::Count));
             QCOMPARE(qApp->styleSheet(), Skins::StyleSheet(i % Skins::Count));
+            QCOMPARE(QApplication::palette().color(QPalette::Highlight), Skins::PaletteOf(i % Skins::Count).color(QPalette::Highlight));
         }
         w->RunItem(QStringLiteral("bz3"));
         w->RunItem(QStringLiteral("bz4"));
@@ -260,6 +264,28 @@ private slots:
         QCOMPARE(w->SkinIndex(), 0);
         QCOMPARE(ini.value(QStringLiteral("mainform/showint")).toString(), QStringLiteral("0"));
         QCOMPARE(ini.value(QStringLiteral("mainform/menuint")).toString(), QStringLiteral("0"));
+    }
+
+
+    void messageBoxesSpeakChinese()
+    {
+        // Qt's own button texts come from Qt's Chinese translation
+        QVERIFY2(Messages::installQtChinese(), "qtbase_zh_CN.qm is not installed (qt6-translations-l10n)");
+        Skins::Apply(0);
+        std::unique_ptr<QMessageBox> ask(QtMessages::questionBox(QStringLiteral("是否提交销售业务并保存数据？ 选择 OK 确定、Cencel 取消！"), nullptr));
+        std::unique_ptr<QMessageBox> info(QtMessages::informationBox(QStringLiteral("操作提示"), QStringLiteral("保存销售出仓单据成功~!"), nullptr));
+        ask->show();
+        info->show();
+        QCOMPARE(ask->button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+        QCOMPARE(ask->button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
+        QCOMPARE(info->button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+        QTest::qWait(30);
+        if (const QByteArray dir = qgetenv("KORVANE_SHOTS"); !dir.isEmpty()) {
+            ask->grab().save(QString::fromUtf8(dir) + QStringLiteral("/message-question.png"));
+            info->grab().save(QString::fromUtf8(dir) + QStringLiteral("/message-info.png"));
+        }
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(QApplication::style()->standardPalette());
     }
 
     void clockAndStatusBar()

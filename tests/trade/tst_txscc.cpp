@@ -2,16 +2,21 @@
 #include "BillBadge.h"
 #include "Globals.h"
 #include "ReportEngine.h"
+#include "Skins.h"
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
 #include "TestEnv.h"
 #include "Txscc.h"
+#include "Walk.h"
+#include "ArchiveForms.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QSettings>
+#include <QStyle>
 #include <QtTest>
 
 class TstTxscc : public QObject {
@@ -57,6 +62,7 @@ class TstTxscc : public QObject {
     }
 
 private slots:
+    void initTestCase() { registerArchiveForms(); }
     void init()
     {
         env = std::make_unique<TestEnv>();
@@ -282,6 +288,86 @@ private slots:
         people->fill(false);
         QCOMPARE(people->count(), 3);
         QCOMPARE(people->currentText(), QStringLiteral("张三"));
+    }
+
+
+    void headerPicksStayAndKeysOpenThePicker()
+    {
+        env->exec(QStringLiteral("insert into 雇员资料(编号,名字,shopid) values (2,'李四',1)"));
+        Txscc f;
+        f.resize(1100, 640);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        // browsing: the empty grid opens nothing
+        Walk::doubleClickBlank(f.gv1);
+        QVERIFY(!Walk::selectionDialog());
+
+        Walk::click(f.b2);
+        Walk::click(f.b_customer);
+        QVERIFY(Walk::pickContact(QStringLiteral("华强电子")));
+        // each list chosen with the mouse or with Enter keeps the choice, in the box and the header
+        auto *way = f.findChild<QComboBox *>(QStringLiteral("c_销售方式"));
+        auto *people = f.findChild<QComboBox *>(QStringLiteral("c_销售员"));
+        auto *stores = f.findChild<QComboBox *>(QStringLiteral("c_销售仓库"));
+        QVERIFY(Walk::chooseByMouse(way, QStringLiteral("批发销售")));
+        QVERIFY(Walk::chooseByMouse(people, QStringLiteral("李四")));
+        QVERIFY(Walk::chooseByKeys(stores, QStringLiteral("分仓")));
+        QTest::qWait(20);
+        QCOMPARE(way->currentText(), QStringLiteral("批发销售"));
+        QCOMPARE(people->currentText(), QStringLiteral("李四"));
+        QCOMPARE(stores->currentText(), QStringLiteral("分仓"));
+
+        // Insert on the empty grid, then Down on its last line, add lines through the picker
+        Walk::click(f.gv1->view()->viewport());
+        Walk::key(f.gv1->view(), Qt::Key_Insert);
+        QVERIFY(Walk::pickProduct(QStringLiteral("鼠标"), QStringLiteral("2")));
+        Walk::clickRow(f.gv1, 0);
+        Walk::key(f.gv1->view(), Qt::Key_Down);
+        QVERIFY(Walk::pickProduct(QStringLiteral("键盘"), QStringLiteral("1")));
+        QCOMPARE(f.road().lines.recordCount(), 2);
+        QVERIFY(Walk::editCell(f.gv1, 0, QStringLiteral("数量"), QStringLiteral("3")));
+        QCOMPARE(f.gv1->model()->footerText(4), QStringLiteral("实收=￥230.00"));
+        Walk::click(f.b2);
+        QCOMPARE(f.road().state(), int(DocumentRoad::Browse));
+        QCOMPARE(text(QStringLiteral("select 销售方式||'/'||销售员||'/'||销售仓库||'/'||实收金额 from 销售主表")),
+                 QStringLiteral("20/2/2/230.0000"));
+        QCOMPARE(stock(1, 2), -Money::fromInt(3));
+    }
+
+    void lookOfTheSkins_data()
+    {
+        QTest::addColumn<int>("skin");
+        for (int i = 0; i < Skins::Count; ++i)
+            QTest::newRow(qPrintable(Skins::Name(i))) << i;
+    }
+    void lookOfTheSkins()
+    {
+        QFETCH(int, skin);
+        Skins::Apply(skin);
+        {
+            Txscc f;
+            f.b2Click();
+            f.PickContact(3, {5, QStringLiteral("华强电子"), {}, {}, {}, {}});
+            f.PickProduct(4, product(1, "鼠标", "50", "2", "30"));
+            f.PickProduct(4, product(3, "显示器", "900", "1", "950"));
+            f.resize(1100, 640);
+            f.show();
+            QTest::qWait(50);
+            // the "..." beside a box has room for its dots inside the skin's padding
+            for (QPushButton *b : {f.b_customer, f.b_order}) {
+                QStyleOptionButton o;
+                o.initFrom(b);
+                o.text = b->text();
+                const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+                QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) <= room.width());
+            }
+            const QByteArray dir = qgetenv("KORVANE_SHOTS");
+            if (!dir.isEmpty())
+                f.grab().save(QString::fromUtf8(dir) + QStringLiteral("/txscc-skin-%1.png").arg(skin));
+            f.b3Click();
+        }
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(QApplication::style()->standardPalette());
     }
 
     void lookOfTheForm_data()

@@ -10,6 +10,7 @@
 #include "TGGXZ.h"
 #include "TMain.h"
 #include "TestEnv.h"
+#include "Walk.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -538,6 +539,56 @@ private slots:
         QCOMPARE(f.road().lines.recordCount(), 1);
         QCOMPARE(f.road().lines.integer(L("质保天")), 40000);
         QCOMPARE(count(L("select count(*) from 进仓明细view")), 1);
+
+    void aClerkEntersEachDocumentWithMouseAndKeys_data()
+    {
+        QTest::addColumn<StockBillMember>("member");
+        QTest::addColumn<QString>("kind");      // chosen in the kind list, when the member has one
+        QTest::addColumn<int>("sign");          // +1: the lines bring goods in
+        QTest::newRow("产品进仓") << StockBillMember::Receipt() << QString() << 1;
+        QTest::newRow("仓库领料") << StockBillMember::Issue() << L("生产领用") << -1;
+        QTest::newRow("仓库退料") << StockBillMember::Return() << L("生产退回") << 1;
+        QTest::newRow("仓库报损报溢") << StockBillMember::LossOverflow() << L("报溢") << 1;
+    }
+    void aClerkEntersEachDocumentWithMouseAndKeys()
+    {
+        QFETCH(StockBillMember, member);
+        QFETCH(QString, kind);
+        QFETCH(int, sign);
+        StockBill f(member);
+        f.resize(1100, 600);
+        f.show();
+        Walk::click(f.b2);
+        QCOMPARE(f.road().state(), int(DocumentRoad::New));
+        if (f.c_kind)
+            QVERIFY(Walk::chooseByMouse(f.c_kind, kind));
+        QVERIFY(Walk::chooseByMouse(f.c_warehouse, L("分仓")));
+        Walk::click(f.b_depar);
+        QVERIFY(Walk::enterOnItem(f.dt1, L("生产车间")));
+        QVERIFY(f.dt1->isHidden());
+        if (f.c_person)
+            QVERIFY(Walk::chooseByMouse(f.c_person, L("张三")));
+        QVERIFY(Walk::chooseByKeys(f.c_handler, L("张三")));
+        // the first line from the empty grid, the second from a double click on the first
+        Walk::doubleClickBlank(f.gv1);
+        QVERIFY(Walk::pickProduct(L("鼠标"), L("2"), L("30")));
+        QVERIFY(Walk::doubleClickRow(f.gv1, 0));
+        QVERIFY(Walk::pickProduct(L("键盘"), L("1"), L("60")));
+        QVERIFY(Walk::editCell(f.gv1, 0, L("数量"), L("4")));
+        QCOMPARE(f.gv1->model()->footerText(0), L("合计：￥180.00"));
+        Walk::click(f.b2);
+        QVERIFY2(f.road().state() == DocumentRoad::Browse, qPrintable(env->messages().last()));
+
+        // what was chosen is what was stored
+        const QString person = member.personColumn.isEmpty() ? L("1") : member.personColumn;
+        const QString kindColumn = member.kindColumn.isEmpty() ? L("''::text") : member.kindColumn;
+        QCOMPARE(text(L("select %1||'/'||%2||'/'||%3||'/'||%4||'/'||经手人||'/'||%5 from %6")
+                          .arg(kindColumn, member.kind.warehouseColumn, member.departmentColumn, person, member.amountColumn,
+                               member.kind.headerTable)),
+                 kind + L("/2/3/1/1/180.0000"));
+        QCOMPARE(stock(1, 2), Money::fromInt(4 * sign));
+        QCOMPARE(stock(2, 2), Money::fromInt(sign));
+        checkLedger();
     }
 
     void closingWhileEditingAsks()
