@@ -7,12 +7,12 @@ log=$1; shift
 mkdir -p "$(dirname "$log")"
 echo "building (full output in $log)"
 set +e
-# progress lines: "[ 42%] ..." of make, "[12/345] ..." of ninja; a build with
-# nothing left to do shows none
+# progress lines: "[ 42%] ..." of make, "[12/345] ..." of ninja; shown once something
+# is compiled or linked, so a build with nothing left to do shows none
 "$@" 2>&1 | tee "$log" | awk '
   /^\[ *[0-9]+%\]/ { p = substr($0, 2) + 0 }
   /^\[[0-9]+\/[0-9]+\]/ { split(substr($0, 2), a, /[\/\]]/); p = int(100 * a[1] / a[2]) }
-  /Building|Linking|Generating|Automatic MOC/ { work = 1 }
+  / (Building|Linking) / { work = 1 }
   work && p >= mark + 25 { mark = p - p % 25; printf "  %d%%\n", mark; fflush() }
   END { if (!work) print "  up to date" }'
 rc=${PIPESTATUS[0]}

@@ -87,6 +87,12 @@ for f in $(ls "$top"/db/account/*.sql | sort); do
 done
 
 exe=$build/core/Korvane
+# Qt wants a private runtime folder: a session without one (root's, a bare console) gets
+# the program's own rather than a warning at every start
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR=$KORVANE_HOME/run
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "starting $exe (no display: under xvfb-run)"
   exec xvfb-run -a "$exe"
