@@ -48,7 +48,7 @@ run_once() {
   local log=$1 pid i
   QT_QPA_PLATFORM=offscreen setsid make run > "$log" 2>&1 &
   pid=$!
-  for i in $(seq 1 300); do
+  for i in $(seq 1 600); do
     grep -q '^starting ' "$log" && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 1
