@@ -66,10 +66,14 @@ pg_psql -d postgres -v pw="$pw" >/dev/null <<'SQL'
 alter role korvane password :'pw';
 SQL
 
+# the catalogue is built under another name and named zazo only when whole, so that a
+# run stopped half-way leaves none that later runs would take for complete
 if ! exists zazo; then
-  pg_psql -d postgres -c "create database zazo owner korvane" >/dev/null
-  pg_psql -d zazo -c "grant create on schema public to korvane" >/dev/null
-  apply_sql_dir "$top/db/catalog" zazo korvane
+  pg_psql -d postgres -c "drop database if exists zazo_new" >/dev/null
+  pg_psql -d postgres -c "create database zazo_new owner korvane" >/dev/null
+  pg_psql -d zazo_new -c "grant create on schema public to korvane" >/dev/null
+  apply_sql_dir "$top/db/catalog" zazo_new korvane
+  pg_psql -d postgres -c "alter database zazo_new rename to zazo" >/dev/null
 fi
 if ! exists hytdata; then
   pg_psql -d postgres -c "create database hytdata owner korvane" >/dev/null
