@@ -18,10 +18,12 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 $(if $(TESTS),-R '$(TESTS)')
 
-run: build
-	scripts/run-local.sh $(BUILD)
+# the build's output goes to a log; the person starting the program sees a few lines
+run: deps
+	@scripts/quiet-build.sh $(BUILD)/build.log $(MAKE) --no-print-directory BUILD=$(BUILD) JOBS=$(JOBS) build
+	@scripts/run-local.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -16,7 +16,6 @@ work=$(mktemp -d /tmp/korvane-bench.XXXXXX)
 PG_EXTRA_OPTS="-c fsync=off -c synchronous_commit=off -c full_page_writes=off -c shared_buffers=512MB"
 start_cluster "$work/data" "$work" "$work/server.log"
 trap 'as_pg "$BIN/pg_ctl" -D "$work/data" -m fast -w stop >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
-psql_() { as_pg "$BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$PGHOST" -p "$PGPORT" -U "$PGUSER" "$@"; }
 
 # The saves of one run: documents numbered with the given machine number.
 save_file() {
@@ -34,7 +33,6 @@ save_file() {
       echo "commit;"
     done
   } > "$f"
-  [ "$(id -u)" -eq 0 ] && chown postgres: "$f"
   echo "$f"
 }
 
@@ -42,7 +40,7 @@ save_file() {
 timed() {
   local t0 t1
   t0=$(date +%s.%N)
-  psql_ -d bench -f "$1" >/dev/null
+  pg_psql -d bench < "$1" >/dev/null
   t1=$(date +%s.%N)
   echo "$t1 - $t0" | bc -l
 }
@@ -61,15 +59,15 @@ run_set() {
   echo "$best_on" > "$work/$label.on"
 }
 
-psql_ -d postgres -c "create database bench" >/dev/null
+pg_psql -d postgres -c "create database bench" >/dev/null
 apply_sql_dir "$root/db/account" bench
-psql_ -d bench -c "insert into 商品资料(商品编号,品名,类别,单位,销售价) select g, '商品'||g, '类别'||(g%50), '个', 100 from generate_series(1,100000) g;
+pg_psql -d bench -c "insert into 商品资料(商品编号,品名,类别,单位,销售价) select g, '商品'||g, '类别'||(g%50), '个', 100 from generate_series(1,100000) g;
                    insert into 联系资料(编号,名称,类别) values (1,'客户','往来客商');
                    insert into 雇员资料(编号,名字) values (1,'员工');" >/dev/null
 run_set empty 10
 
 echo "filling the large set: 1,000,000 sales lines ..." >&2
-psql_ -d bench <<'SQL' >/dev/null
+pg_psql -d bench <<'SQL' >/dev/null
 set session_replication_role = replica;
 insert into 销售主表(单号,shopid,客户编号,销售员,销售仓库,销售日期,实收金额)
     select 'XS99-' || to_char(date '2020-01-01' + (h / 1000), 'YYYYMMDD') || (1000 + h % 1000), 1, 1, 1, 1,

@@ -1,5 +1,9 @@
 # Shared helpers for starting a private PostgreSQL server. Sourced, not run.
 # PostgreSQL refuses to run as root: as root the server runs as the user "postgres".
+# That user may not be able to enter the folder the project lies in (root's home, a
+# folder made by mktemp -d are mode 700), so nothing here hands it a path into the
+# project: SQL reaches psql on its standard input, and the server's data, socket and
+# log live in folders made for it.
 
 pg_bindir() {
   local d
@@ -11,10 +15,11 @@ pg_bindir() {
   return 1
 }
 
-# Runs a command as the server's own user.
+# Runs a command as the server's own user; as root from /, since that user may not be
+# allowed into the current folder (its programs complain), so paths given must be absolute.
 as_pg() {
   if [ "$(id -u)" -eq 0 ]; then
-    runuser -u postgres -- "$@"
+    (cd / && exec runuser -u postgres -- "$@")
   else
     "$@"
   fi
@@ -24,19 +29,39 @@ pg_superuser() {
   if [ "$(id -u)" -eq 0 ]; then echo postgres; else id -un; fi
 }
 
-# Applies every *.sql of a folder, in file-name order, to a database
-# (as the role $3 when given, so that it owns what the files create).
+# psql as the server's superuser on $PGHOST/$PGPORT, stopping at the first error and
+# keeping the server's notices ("... already exists, skipping") to itself.
+pg_psql() {
+  PGOPTIONS="-c client_min_messages=warning ${PGOPTIONS:-}" \
+    as_pg "$BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$PGHOST" -p "$PGPORT" -U "$PGUSER" "$@"
+}
+
+# Applies one SQL file to a database in one transaction: as the role $3 when given (so
+# that it owns what the file creates), then the statements $4 when given, as the
+# superuser again. Further arguments are psql options (-v name=value for $4).
+apply_sql_file() {
+  local db=$1 file=$2 role=${3:-} then=${4:-}
+  shift $(( $# < 4 ? $# : 4 ))
+  {
+    if [ -n "$role" ]; then echo "set role $role;"; fi
+    cat "$file"
+    # the lone ; ends a last statement the file left open
+    if [ -n "$then" ]; then printf '\n;\nreset role;\n%s\n' "$then"; fi
+  } | pg_psql -1 -d "$db" "$@" -f - >/dev/null || {
+    echo "failed applying $file" >&2; return 1; }
+}
+
+# Applies every *.sql of a folder, in file-name order, to a database (as the role $3 when given).
 apply_sql_dir() {
   local dir=$1 db=$2 role=${3:-} f
-  local pre=()
-  [ -n "$role" ] && pre=(-c "set role $role")
   for f in $(ls "$dir"/*.sql 2>/dev/null | sort); do
-    as_pg "$BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$PGHOST" -p "$PGPORT" -U "$PGUSER" -d "$db" "${pre[@]}" -f "$f" >/dev/null || {
-      echo "failed applying $f" >&2; return 1; }
+    apply_sql_file "$db" "$f" "$role" || return 1
   done
 }
 
 # Starts a cluster in $1 (created when missing) on a free port; sets PGHOST/PGPORT/PGUSER.
+# The socket folder $2 and the folder of the log $3 are made for the server: as root they
+# are given to its user.
 start_cluster() {
   local data=$1 sock=$2 log=$3 tries port
   BIN=$(pg_bindir)

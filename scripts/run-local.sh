@@ -10,7 +10,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 data_home=${XDG_DATA_HOME:-$HOME/.local/share}
 export KORVANE_HOME=${KORVANE_HOME:-$data_home/korvane}
 mkdir -p "$KORVANE_HOME/data"
-if [ "$(id -u)" -eq 0 ]; then
+if [ -n "${KORVANE_PGROOT:-}" ]; then
+  pgroot=$KORVANE_PGROOT
+elif [ "$(id -u)" -eq 0 ]; then
   # the server's own user cannot reach root's home
   pgroot=/var/lib/korvane
 else
@@ -27,17 +29,21 @@ export PGHOST PGPORT PGUSER
 mkdir -p "$pgroot"
 [ "$(id -u)" -eq 0 ] && chown postgres: "$pgroot"
 
-if ! as_pg "$BIN/pg_ctl" -D "$pgdata" status >/dev/null 2>&1; then
+if as_pg "$BIN/pg_ctl" -D "$pgdata" status >/dev/null 2>&1; then
+  how="running"
+else
   if [ ! -f "$pgdata/PG_VERSION" ]; then
     mkdir -p "$pgdata"; [ "$(id -u)" -eq 0 ] && chown postgres: "$pgdata"; chmod 700 "$pgdata"
     as_pg "$BIN/initdb" -D "$pgdata" -U "$PGUSER" --auth-local=peer --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8 >/dev/null
   fi
   start_cluster "$pgdata" "$sock" "$pgroot/server.log"
   PGHOST=$sock
-  echo "PostgreSQL started on port $PGPORT ($pgdata)"
+  how="started"
 fi
-psql_su() { as_pg "$BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$sock" -p "$PGPORT" -U "$PGUSER" "$@"; }
-exists() { [ "$(psql_su -d postgres -tAc "select 1 from pg_database where datname='$1'")" = 1 ]; }
+echo "PostgreSQL server ($how): $pgdata, port $PGPORT, log $pgroot/server.log"
+# one value of a query given on standard input (:'n' is the value of -v n=...)
+value() { pg_psql -tA "$@"; }
+exists() { [ "$(value -d postgres -v n="$1" <<<"select 1 from pg_database where datname = :'n'")" = 1 ]; }
 
 # the local settings file, and the password of the program's database login
 local_db=$KORVANE_HOME/data/VOZI.db
@@ -51,38 +57,49 @@ if [ -z "$pw" ]; then
   pw=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
 fi
 sqlite3 "$local_db" "update 一般数据表 set type='单机', web1='', web2='korvane', web3='$pw', web4='hytdata', web6='$PGPORT'"
+echo "local settings: $local_db"
 
-if [ "$(psql_su -d postgres -tAc "select 1 from pg_roles where rolname='korvane'")" != 1 ]; then
-  psql_su -d postgres -c "create role korvane login createdb" >/dev/null
+if [ "$(value -d postgres <<<"select 1 from pg_roles where rolname = 'korvane'")" != 1 ]; then
+  pg_psql -d postgres -c "create role korvane login createdb" >/dev/null
 fi
-psql_su -d postgres -v pw="$pw" >/dev/null <<'SQL'
+pg_psql -d postgres -v pw="$pw" >/dev/null <<'SQL'
 alter role korvane password :'pw';
 SQL
 
+# the catalogue is built under another name and named zazo only when whole, so that a
+# run stopped half-way leaves none that later runs would take for complete
 if ! exists zazo; then
-  psql_su -d postgres -c "create database zazo owner korvane" >/dev/null
-  psql_su -d zazo -c "grant create on schema public to korvane" >/dev/null
-  apply_sql_dir "$top/db/catalog" zazo korvane
+  pg_psql -d postgres -c "drop database if exists zazo_new" >/dev/null
+  pg_psql -d postgres -c "create database zazo_new owner korvane" >/dev/null
+  pg_psql -d zazo_new -c "grant create on schema public to korvane" >/dev/null
+  apply_sql_dir "$top/db/catalog" zazo_new korvane
+  pg_psql -d postgres -c "alter database zazo_new rename to zazo" >/dev/null
 fi
 if ! exists hytdata; then
-  psql_su -d postgres -c "create database hytdata owner korvane" >/dev/null
-  psql_su -d hytdata -c "grant create on schema public to korvane" >/dev/null
+  pg_psql -d postgres -c "create database hytdata owner korvane" >/dev/null
+  pg_psql -d hytdata -c "grant create on schema public to korvane" >/dev/null
 fi
-# the schema files the account set has not had yet, in order (a new set gets them all)
-psql_su -d hytdata -c "create table if not exists kv_schema_files (name text primary key, applied timestamp default now())" >/dev/null
+# the schema files the account set has not had yet, in order (a new set gets them all);
+# a file and the line recording it are one transaction
+if [ "$(value -d hytdata <<<"select to_regclass('kv_schema_files') is not null")" != t ]; then
+  pg_psql -d hytdata -c "create table kv_schema_files (name text primary key, applied timestamp default now())" >/dev/null
+fi
 for f in $(ls "$top"/db/account/*.sql | sort); do
   name=$(basename "$f")
-  [ "$(psql_su -d hytdata -tAc "select 1 from kv_schema_files where name='$name'")" = 1 ] && continue
-  as_pg "$BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$sock" -p "$PGPORT" -U "$PGUSER" -d hytdata -c "set role korvane" -f "$f" >/dev/null \
-    || { echo "failed applying $f" >&2; exit 1; }
-  psql_su -d hytdata -v n="$name" >/dev/null <<'SQL'
-insert into kv_schema_files(name) values (:'n');
-SQL
+  [ "$(value -d hytdata -v n="$name" <<<"select 1 from kv_schema_files where name = :'n'")" = 1 ] && continue
+  apply_sql_file hytdata "$f" korvane "insert into kv_schema_files(name) values (:'n');" -v n="$name" || exit 1
 done
 
 exe=$build/core/Korvane
+# Qt wants a private runtime folder: a session without one (root's, a bare console) gets
+# the program's own rather than a warning at every start
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR=$KORVANE_HOME/run
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "no display: starting under xvfb-run"
+  echo "starting $exe (no display: under xvfb-run)"
   exec xvfb-run -a "$exe"
 fi
+echo "starting $exe"
 exec "$exe"

@@ -27,12 +27,11 @@ start)
   [ "$(id -u)" -eq 0 ] && chown postgres: "$data"
   PG_EXTRA_OPTS="-c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200"
   start_cluster "$data/data" "$data" "$data/server.log"
-  as_pg "$BIN/psql" -X -q -v ON_ERROR_STOP=1 -d postgres -c "create database korvane_tpl" >/dev/null
+  pg_psql -d postgres -c "create database korvane_tpl" >/dev/null
   apply_sql_dir "$dbdir/account" korvane_tpl
-  as_pg "$BIN/psql" -X -q -v ON_ERROR_STOP=1 -d postgres -c "create database zazo" >/dev/null
+  pg_psql -d postgres -c "create database zazo" >/dev/null
   apply_sql_dir "$dbdir/catalog" zazo
-  as_pg "$BIN/psql" -X -q -v ON_ERROR_STOP=1 -d postgres \
-     -c "update pg_database set datistemplate=true where datname in ('korvane_tpl','zazo')" >/dev/null
+  pg_psql -d postgres -c "update pg_database set datistemplate=true where datname in ('korvane_tpl','zazo')" >/dev/null
   cat > "$env_file" <<ENV
 PGHOST=$PGHOST
 PGPORT=$PGPORT
