@@ -52,11 +52,22 @@ void DocumentRoad::Open()
     if (G.OpenBillPending == 1) {
         DM->OpenSql(header, QStringLiteral("select * from %1 where 单号=?").arg(h), {G.OpenBillNo});
     } else {
-        DM->OpenSql(header, QStringLiteral("select * from %1 where autoid in (select autoid from %1 %2 order by autoid desc limit 30) order by autoid")
-                                .arg(h, G.ShopWhereFilter));
+        DM->OpenSql(header, ListQuery());
     }
     header.last();
     ShowLines();
+}
+
+QString DocumentRoad::ListQuery() const
+{
+    return QStringLiteral("select * from %1 where autoid in (select autoid from %1 %2 order by autoid desc limit 30) order by autoid")
+        .arg(kind_.headerTable, G.ShopWhereFilter);
+}
+
+void DocumentRoad::refuseAt(const QString &column, const QString &message)
+{
+    TMain::ShowInfo(message);
+    emit checkFailed(column);
 }
 
 void DocumentRoad::ShowLines()
@@ -206,7 +217,7 @@ bool DocumentRoad::Validate()
 {
     for (const RequiredField &r : kind_.required) {
         if (isBlank(header.value(r.column))) {
-            TMain::ShowInfo(r.message);
+            refuseAt(r.column, r.message);
             return false;
         }
     }
@@ -265,9 +276,8 @@ void DocumentRoad::rereadStored(const QString &no)
         return;
     DataSet stored;
     DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? for update").arg(kind_.headerTable), {no});
-    if (stored.isEmpty())
-        return;
-    rememberedWarehouse_ = stored.integer(kind_.warehouseColumn);
+    // a document deleted meanwhile has nothing left to take back
+    rememberedWarehouse_ = stored.isEmpty() ? 0 : stored.integer(kind_.warehouseColumn);
     RememberStored(stored);
 }
 
@@ -282,7 +292,7 @@ void DocumentRoad::completeOrders(const QStringList &orders)
     }
 }
 
-void DocumentRoad::queueReversal(DataSet &stored)
+void DocumentRoad::QueueReversal(DataSet &stored)
 {
     if (const int direction = ReversalDirection(); direction != 0)
         DM->PostStockBatch(stored, direction, rememberedWarehouse_, kind_.reversalWithOrder ? 1 : 0);
@@ -334,7 +344,7 @@ bool DocumentRoad::Save()
         DM->OpenSql(stored, storedSql, {no});
         QStringList orders = ordersOf(stored, QString());
         if (state_ == Modify) {
-            queueReversal(stored);
+            QueueReversal(stored);
             DM->DeleteByKey(kind_.lineTable, No, no);
             DM->OpenSql(stored, storedSql, {no});
         }
@@ -417,7 +427,7 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
         DataSet stored;
         DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineTable), {no});
         const QStringList orders = ordersOf(stored, QString());
-        queueReversal(stored);
+        QueueReversal(stored);
         DM->DeleteByKey(kind_.lineTable, No, no);
         TMain::LogOperation(Say(logText, no), no);
         DM->DeleteByKey(kind_.headerTable, No, no);

@@ -37,11 +37,27 @@ struct StockBillMember {
         QString kind, number, serial, date, warehouse, department, person, handler, remark, amount, operatorName;
     } captions;
 
+    // A product named in the header that the document makes or takes apart
+    // (assembly and disassembly); pickCode 0: the member has none.
+    struct HeaderProduct {
+        int pickCode = 0;           // the header product's caller code
+        QString quantityColumn;     // 装配数量 / 拆分数量
+        bool splits = false;        // the header product goes out, the lines come in
+        QString missingProduct, missingQuantity;   // save messages
+        QString pickFirst;          // lines picked before the header product
+        QString sameProduct;        // the header product among the lines
+        QString reversalNote;       // 订单号 of the header product's reversal row
+        QString panelText;
+    } headerProduct;
+
     static StockBillMember Receipt();   // Tckjc
     static StockBillMember Issue();     // Tckll
     static StockBillMember Return();    // Tcktl
     static StockBillMember LossOverflow();   // Tcksy
     static QList<StockBillMember> All();
+    static StockBillMember Transfer();      // Tckdb
+    static StockBillMember Assembly();      // Tcpzp
+    static StockBillMember Disassembly();   // Tcpcf
 };
 
 // The database side: defaults, the amount, the direction of the reversal, the search.
@@ -98,6 +114,14 @@ public:
     bool PickProduct(int code, const ProductPick &p) override;
 
 protected:
+    // For the forms that build their own header panel: everything but the
+    // panel; the form calls FormCreate() once its panel's members exist.
+    StockBill(const StockBillMember &member, StockBillRoad *road, QWidget *parent);
+    // Where the focus goes at 新增 and 修改.
+    virtual void EditBegun();
+    // The remark box (bound, or only printed), the amount box and the remove-line button on one row.
+    void addRemarkAmountRow(QGridLayout *p, int row);
+    void addPicture(QGridLayout *p, int rows);
     void BuildHeader(QGridLayout *panel) override;
     QVector<GridColumn> LineColumns() override;
     QVector<GridSummary> LineFooter() override;
@@ -109,7 +133,6 @@ protected:
 
 private:
     void showDepartmentName();
-    void editBegun();
     void chooseSearchWarehouse();
     StockBillMember m_;
 };

@@ -1,10 +1,16 @@
 // The warehouse forms in the main window's registry.
 #include "FormRegistry.h"
+#include "Assembly.h"
 #include "StockBill.h"
+#include "Transfer.h"
 
 void registerWarehouseForms()
 {
     for (const StockBillMember &m : StockBillMember::All())
         FormRegistry::Register(m.kind.className, FormRegistry::Way::MdiChild,
                                [m](QWidget *parent) { return new StockBill(m, parent); });
+    FormRegistry::Register(QStringLiteral("Tckdb"), FormRegistry::Way::MdiChild, [](QWidget *parent) { return new Tckdb(parent); });
+    for (const StockBillMember &m : {StockBillMember::Assembly(), StockBillMember::Disassembly()})
+        FormRegistry::Register(m.kind.className, FormRegistry::Way::MdiChild,
+                               [m](QWidget *parent) { return new AssemblyBill(m, parent); });
 }
