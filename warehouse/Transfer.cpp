@@ -20,8 +20,10 @@ TransferRoad::TransferRoad(QObject *parent) : StockBillRoad(StockBillMember::Tra
 
 QString TransferRoad::ListQuery() const
 {
-    return QStringLiteral("select * from 调拨主表 where autoid in (select autoid from 调拨主表 %1 order by autoid desc limit 30) "
-                          "or 调入仓 in (select 编号 from 企业仓库 %1) order by autoid")
+    // two index reads joined, rather than one pass over every transfer
+    return QStringLiteral("select * from 调拨主表 where autoid in ("
+                          "select autoid from (select autoid from 调拨主表 %1 order by autoid desc limit 30) newest "
+                          "union select autoid from 调拨主表 where 调入仓 in (select 编号 from 企业仓库 %1)) order by autoid")
         .arg(G.ShopWhereFilter);
 }
 
@@ -79,10 +81,12 @@ void TransferRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
     const QString mine = seesAll() ? QString()
                                    : QStringLiteral(" and (true %1 or 调入仓 in (select 编号 from 企业仓库 %2))")
                                          .arg(G.ShopAndFilter, G.ShopWhereFilter);
+    // by number, or by the source's or the target's name: each way through its own index
     DM->OpenSql(header,
-                QStringLiteral("select * from (select * from 调拨主表 where (单号 like ? "
-                               "or 调出仓 in (select 编号 from 企业仓库 where 仓库=? %1) "
-                               "or 调入仓 in (select 编号 from 企业仓库 where 仓库=? %1)) %2 "
+                QStringLiteral("select * from (select * from 调拨主表 where autoid in ("
+                               "select autoid from 调拨主表 where 单号 like ? "
+                               "union select autoid from 调拨主表 where 调出仓 in (select 编号 from 企业仓库 where 仓库=? %1) "
+                               "union select autoid from 调拨主表 where 调入仓 in (select 编号 from 企业仓库 where 仓库=? %1)) %2 "
                                "order by autoid desc limit 500) s order by autoid")
                     .arg(G.ShopAndFilter, mine),
                 {Sql::likeContains(text), text, text});
