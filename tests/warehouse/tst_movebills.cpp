@@ -154,6 +154,43 @@ private slots:
         checkLedger();
     }
 
+    // A transfer entered as a person enters it: the buttons clicked, the target
+    // chosen on its list by keyboard, a line through the selection dialog.
+    void transferEnteredByMouseAndKeyboard()
+    {
+        env->exec(L("update 商品资料 set 平均价=7.5 where 商品编号=2"));
+        Tckdb f;
+        f.resize(1000, 560);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::mouseClick(f.b2, Qt::LeftButton);
+        QCOMPARE(f.road().state(), int(DocumentRoad::New));
+        QVERIFY(f.c_warehouse->hasFocus());
+        f.c_target->setFocus();
+        QTest::keyClick(f.c_target, Qt::Key_Down);   // the list's first entry
+        QTest::keyClick(f.c_target, Qt::Key_Down);   // and the next
+        QCOMPARE(f.road().header.integer(L("调入仓")), 2);
+        f.road().header.setValue(L("经手人"), 1);
+        f.OpenGoodsPicker();
+        auto *d = qobject_cast<TGGXZ *>(TMain::FindForm(L("TGGXZ")));
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(G.SelectCode, 49);
+        for (int r = 0; r < d->qGoods.recordCount(); ++r)
+            if (Sql::toInt(d->qGoods.valueAt(r, L("商品编号"))) == 2)
+                d->qGoods.setRecNo(r);
+        d->Gv2DblClick();
+        QTest::mouseClick(d->b7, Qt::LeftButton);   // 选择
+        QCOMPARE(f.road().lines.recordCount(), 1);
+        QCOMPARE(f.e_amount->text(), L("￥7.50"));
+        f.activateWindow();
+        QTest::mouseClick(f.b2, Qt::LeftButton);
+        QCOMPARE(f.road().state(), int(DocumentRoad::Browse));
+        QCOMPARE(stock(2, 1), M("19"));
+        QCOMPARE(stock(2, 2), M("1"));
+        checkLedger();
+    }
+
     void transferChangedElsewhereIsReversedAsItStands()
     {
         Tckdb f;
