@@ -216,13 +216,33 @@ private slots:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
         QCOMPARE(stock(1, 3), M("7"));
-        f.b2Click();   // this form saves its lines
+        // this form's save would lose the other's change: refused, nothing written
+        f.b2Click();
+        QCOMPARE(env->messages().last(), L("单据已被其它操作员修改,请取消后重新打开再修改~!"));
+        QCOMPARE(stock(1, 3), M("7"));
+        QCOMPARE(stock(1, 2), Money());
+        // begun again, the change starts from the stored target C and is reversed there
+        f.b3Click();
+        f.b3Click();
+        QCOMPARE(f.road().header.integer(L("调入仓")), 3);
+        f.road().header.setValue(L("调入仓"), 2);
+        f.b2Click();
         QCOMPARE(f.road().state(), int(DocumentRoad::Browse));
-        // the other's 7 went back from C; the stock is what the stored document says
-        const int to = count(L("select 调入仓 from 调拨主表"));
-        QCOMPARE(stock(1, 1), M("15"));
-        QCOMPARE(stock(1, to), M("5"));
-        QCOMPARE(stock(1, 5 - to), Money());
+        QCOMPARE(stock(1, 1), M("13"));
+        QCOMPARE(stock(1, 2), M("7"));
+        QCOMPARE(stock(1, 3), Money());
+        checkLedger();
+
+        // deleted from a list read before another change: taken back where it stands now
+        env->exec(L("insert into lskcb(商品编号,减数量,仓库,价格,单号) values(1,7,2,10,?)"), {no});
+        env->exec(L("insert into lskcb(商品编号,加数量,仓库,价格,单号) values(1,7,1,10,?)"), {no});
+        env->exec(L("delete from 调拨明细 where 单号=?"), {no});
+        env->exec(L("update 调拨主表 set 调入仓=3 where 单号=?"), {no});
+        env->exec(L("insert into 调拨明细(单号,商品编号,数量,价格) values(?,1,4,10)"), {no});
+        f.b4Click();
+        QCOMPARE(env->messages().last(), L("仓库调拨单（%1）已删除~!").arg(no));
+        for (int wh : {1, 2, 3})
+            QCOMPARE(stock(1, wh), wh == 1 ? M("20") : Money());
         checkLedger();
     }
 
@@ -409,6 +429,22 @@ private slots:
         QCOMPARE(count(L("select count(*) from 商品流通 where 单号=?"), {no}), 0);
         QCOMPARE(text(L("select 操作流程 from 操作流程 order by autoid desc limit 1")), L("删除仓库装配单据（%1）").arg(no));
         checkLedger();
+    }
+
+    void assemblyDeletedAfterAChangeElsewhereTakesBackWhatIsStored()
+    {
+        AssemblyBill f(StockBillMember::Assembly());
+        const QString no = saveAssembly(f, product(9, "0", "2"), {product(1, "10", "2")});
+        QVERIFY(!no.isEmpty());
+        // another workstation makes it 3 of product 3 at warehouse 2; this form still shows 2 of 9
+        env->exec(L("update 装配主表 set 商品编号=3,装配数量=3,装配仓库=2 where 单号=?"), {no});
+        QCOMPARE(stock(9, 1), M("20"));
+        QCOMPARE(stock(3, 2), M("3"));
+        f.b4Click();
+        QCOMPARE(env->messages().last(), L("仓库产品装配单（%1）已删除~!").arg(no));
+        QCOMPARE(stock(9, 1), M("20"));
+        QCOMPARE(stock(3, 2), Money());
+        QCOMPARE(count(L("select count(*) from 商品流通 where 单号=? and 商品编号 in (3,9)"), {no}), 0);
     }
 
     void disassemblyValueAndPartsTotal()
