@@ -169,6 +169,8 @@ bool DocumentRoad::mayTouchStored(int right, bool auditGuard, bool settleGuard, 
 
 bool DocumentRoad::BeginChange(const BillBadge *audit, const BillBadge *settle)
 {
+    if (state_ == Browse && !header.isEmpty() && RefuseChangeFirst())
+        return false;
     if (!mayTouchStored(kind_.rightChange, kind_.auditGuardOnChange, kind_.settleGuardOnChange, audit, settle))
         return false;
     if (RefuseChange())
@@ -383,7 +385,7 @@ bool DocumentRoad::Save()
     if (!Validate() || TMain::DetailNotReady(lines))
         return false;
     const QString no = billNo();
-    if (TMain::AskCancelled(Say(kind_.saveQuestion, no)))
+    if (TMain::AskCancelled(SaveQuestion()))
         return false;
     const QString label = state_ == New ? QStringLiteral("新增") : QStringLiteral("修改");
     if (TMain::SyncServerTime())

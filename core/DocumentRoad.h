@@ -66,8 +66,11 @@ protected:
     virtual bool Validate();
     // Further work of a kind inside the save transaction, after its lines and log line.
     virtual void AfterSave() {}
-    // Extra refusals before a change or a delete.
+    // Extra refusals before a change or a delete; RefuseChangeFirst comes before the right and the guards.
+    virtual bool RefuseChangeFirst() { return false; }
     virtual bool RefuseChange() { return false; }
+    // The save question (the kind's, with its number and header values).
+    virtual QString SaveQuestion() const { return Say(kind_.saveQuestion, billNo()); }
     virtual bool RefuseDelete();
     // The stored document is about to be changed or deleted: what its reversal
     // needs beyond the warehouse, from the stored header row (the form's, and

@@ -58,6 +58,7 @@ struct StockBillMember {
     static StockBillMember Transfer();      // Tckdb
     static StockBillMember Assembly();      // Tcpzp
     static StockBillMember Disassembly();   // Tcpcf
+    static StockBillMember Stocktake();     // Tckpd
 };
 
 // The database side: defaults, the amount, the direction of the reversal, the search.
@@ -68,7 +69,7 @@ public:
     const StockBillMember &member() const { return m_; }
 
     // Σ 数量 × 价格 of the lines.
-    Money LinesTotal() const;
+    virtual Money LinesTotal() const;
     // The amount the header stores: the lines' total, negative when the lines take goods out of a two-way member.
     Money Amount() const;
     // Does the document in the header bring goods in?

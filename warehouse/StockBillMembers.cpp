@@ -308,3 +308,44 @@ StockBillMember StockBillMember::Disassembly()
     rights(m.kind, 214, 215, 216, 217, 218);
     return m;
 }
+
+StockBillMember StockBillMember::Stocktake()
+{
+    StockBillMember m = base("Tckpd", "仓库盘点", "PD", "盘点主表", "盘点明细", "盘点");
+    DocumentKind &k = m.kind;
+    rights(k, 61, 62, 63, 64, 65);
+    k.warehouseColumn = L("盘点仓库");
+    k.scratchKey = L("自动编号");
+    k.linesFirst = true;
+    k.reversalDirection = 0;   // a sheet moves no stock until it is applied
+    // the book quantity rides along with the lines both ways
+    k.changeGroups.fields = QStringList{L("现存数量")};
+    k.saveGroups.fields = QStringList{L("现存数量")};
+    m.dateColumn = L("盘点日期");
+    m.amountColumn = L("盈亏金额");
+    m.remarkColumn = L("备注");
+    m.pickerCode = 50;
+    m.pickerRequired = {{L("盘点仓库"), L("请选择盘点仓库~!")}};
+    k.required = {{L("盘点仓库"), L("请选择盘点仓库~!")}, {L("经手人"), L("请选择经手人员~!")}};
+    k.logNoun = L("仓库盘点");
+    k.deleteLogText = L("删除仓库盘点单");
+    k.saveQuestion = L("是否提交仓库（%2）盘点单据并保存数据？");
+    k.savedMessage = L("保存仓库盘点数据成功~!");
+    k.deleteQuestion = L("是否删除仓库盘点单（%1）?");
+    k.deletedMessage = L("仓库盘点单（%1）已删除~!");
+    m.searchEmptyMessage = L("请输入查询内容或选择盘点仓库~!");
+    k.layoutName = L("仓库盘点");
+    m.templateName = L("盘点库存点算单.apt");
+    m.printDataSet = L("仓库盘点明细");
+    m.printTitle = L("仓库盘点明细表");
+    m.picture = L("y11.bmp");
+    m.captions.number = L("盘点单号");
+    m.captions.serial = L("流水单号");
+    m.captions.date = L("盘点日期");
+    m.captions.warehouse = L("仓库名字");
+    m.captions.handler = L("点算员工");
+    m.captions.remark = L("备注");
+    m.captions.amount = L("盈亏总额");
+    m.captions.operatorName = L("制单员");
+    return m;
+}

@@ -2,6 +2,7 @@
 #include "FormRegistry.h"
 #include "Assembly.h"
 #include "StockBill.h"
+#include "Stocktake.h"
 #include "Transfer.h"
 
 void registerWarehouseForms()
@@ -9,6 +10,7 @@ void registerWarehouseForms()
     for (const StockBillMember &m : StockBillMember::All())
         FormRegistry::Register(m.kind.className, FormRegistry::Way::MdiChild,
                                [m](QWidget *parent) { return new StockBill(m, parent); });
+    FormRegistry::Register(QStringLiteral("Tckpd"), FormRegistry::Way::MdiChild, [](QWidget *parent) { return new Tckpd(parent); });
     FormRegistry::Register(QStringLiteral("Tckdb"), FormRegistry::Way::MdiChild, [](QWidget *parent) { return new Tckdb(parent); });
     for (const StockBillMember &m : {StockBillMember::Assembly(), StockBillMember::Disassembly()})
         FormRegistry::Register(m.kind.className, FormRegistry::Way::MdiChild,

@@ -1,4 +1,4 @@
-// A warehouse document number (JC, LL, TL, SY, DB, ZP, CF) opens its form on that one document.
+// A warehouse document number (JC, LL, TL, SY, PD, DB, ZP, CF) opens its form on that one document.
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "StockBill.h"
@@ -38,6 +38,7 @@ private slots:
         QTest::newRow("TL") << "Tcktl" << "退料主表";
         QTest::newRow("SY") << "Tcksy" << "损溢主表";
         QTest::newRow("DB") << "Tckdb" << "调拨主表";
+        QTest::newRow("PD") << "Tckpd" << "盘点主表";
         QTest::newRow("ZP") << "Tcpzp" << "装配主表";
         QTest::newRow("CF") << "Tcpcf" << "拆分主表";
     }
@@ -72,6 +73,7 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("right");
+        QTest::newRow("仓库盘点") << "ck1" << "Tckpd" << QStringLiteral("仓库盘点") << 61;
         QTest::newRow("仓库调拨") << "ck2" << "Tckdb" << QStringLiteral("仓库调拨") << 77;
         QTest::newRow("产品装配") << "ck7" << "Tcpzp" << QStringLiteral("产品装配") << 218;
         QTest::newRow("产品拆分") << "ck8" << "Tcpcf" << QStringLiteral("产品拆分") << 214;
