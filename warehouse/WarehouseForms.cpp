@@ -4,6 +4,7 @@
 #include "StockBill.h"
 #include "Stocktake.h"
 #include "Transfer.h"
+#include "Tpdcz.h"
 #include "Tspgz.h"
 
 void registerWarehouseForms()
@@ -11,6 +12,7 @@ void registerWarehouseForms()
     for (const StockBillMember &m : StockBillMember::All())
         FormRegistry::Register(m.kind.className, FormRegistry::Way::MdiChild,
                                [m](QWidget *parent) { return new StockBill(m, parent); });
+    FormRegistry::Register(QStringLiteral("Tpdcz"), FormRegistry::Way::MdiChild, [](QWidget *parent) { return new Tpdcz(parent); });
     FormRegistry::Register(QStringLiteral("Tspgz"), FormRegistry::Way::MdiChild, [](QWidget *parent) { return new Tspgz(parent); });
     FormRegistry::Register(QStringLiteral("Tckpd"), FormRegistry::Way::MdiChild, [](QWidget *parent) { return new Tckpd(parent); });
     FormRegistry::Register(QStringLiteral("Tckdb"), FormRegistry::Way::MdiChild, [](QWidget *parent) { return new Tckdb(parent); });

@@ -74,6 +74,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("right");
         QTest::newRow("仓库盘点") << "ck1" << "Tckpd" << QStringLiteral("仓库盘点") << 61;
+        QTest::newRow("盘点采集录入") << "ck10" << "Tpdcz" << QStringLiteral("盘点采集录入") << 62;
+        QTest::newRow("产品异常查询") << "ck11" << "Tspgz" << QStringLiteral("仓库商品异常跟踪") << 11;
         QTest::newRow("仓库调拨") << "ck2" << "Tckdb" << QStringLiteral("仓库调拨") << 77;
         QTest::newRow("产品装配") << "ck7" << "Tcpzp" << QStringLiteral("产品装配") << 218;
         QTest::newRow("产品拆分") << "ck8" << "Tcpcf" << QStringLiteral("产品拆分") << 214;
