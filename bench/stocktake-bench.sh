@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Benchmark of stocktaking (not part of `make test`): applying a 10,000-line sheet against bare
-# statements, generating from 100,000 stock rows, and the trace of a product among 1,000,000 movements.
+# statements, generating from 100,000 stock rows, importing a 100,000-line scanner file and the
+# trace of a product among 1,000,000 movements.
 #   bench/stocktake-bench.sh [build folder, default build]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

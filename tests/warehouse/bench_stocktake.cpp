@@ -7,6 +7,7 @@
 #include "Stocktake.h"
 #include "TDM.h"
 #include "TestEnv.h"
+#include "Tpdcz.h"
 #include "Tspgz.h"
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -107,12 +108,29 @@ int main(int argc, char *argv[])
     }
     std::sort(trace.begin(), trace.end());
 
+    // scanner files of 1,000 and 100,000 lines over 10,000 codes (product bar codes)
+    env.exec(QStringLiteral("update 商品资料 set 条形码='69'||lpad(商品编号::text,11,'0') where 商品编号<=10000"));
+    Tpdcz scan;
+    scan.f1->setCurrentText(QStringLiteral("总仓"));
+    auto importLines = [&](int n) {
+        QStringList lines;
+        for (int i = 0; i < n; ++i)
+            lines << QStringLiteral("69%1~1").arg(1 + i % 10000, 11, 10, QLatin1Char('0'));
+        QElapsedTimer s;
+        s.start();
+        scan.Import(lines);
+        return ms(s);
+    };
+    const double scan1k = importLines(1000), scan100k = importLines(100000);
+
     std::printf("milliseconds\n");
     std::printf("apply a sheet           1,000 lines %8.1f (bare %8.1f, ratio %.2f)\n", apply1k, bare1k, apply1k / bare1k);
     std::printf("apply a sheet          10,000 lines %8.1f (bare %8.1f, ratio %.2f)\n", apply10k, bare10k, apply10k / bare10k);
     std::printf("generate from 1,000 stock rows      %8.1f\n", gen1k);
     std::printf("generate from 100,000 stock rows    %8.1f (bare insert and read %8.1f, ratio %.2f; per row against 1,000: %.2f)\n", gen100k, bareGen,
                 gen100k / bareGen, (gen100k / 100000) / (gen1k / 1000));
+    std::printf("import a scanner file   1,000 lines %8.1f; 100,000 lines %8.1f (per line ratio %.2f)\n", scan1k, scan100k,
+                (scan100k / 100000) / (scan1k / 1000));
     std::printf("trace of 10,000 movements among 1,000,000: median %.1f (%d rows)\n", trace[2], q.ledger.recordCount());
     return 0;
 }
