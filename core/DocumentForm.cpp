@@ -81,6 +81,18 @@ DocumentForm::DocumentForm(DocumentRoad *road, QWidget *parent) : QWidget(parent
             OpenGoodsPicker();
     });
     gv1->view()->installEventFilter(this);
+    connect(road_, &DocumentRoad::checkFailed, this, [this](const QString &column) {
+        if (QWidget *w = boundWidget(column))
+            w->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+QWidget *DocumentForm::boundWidget(const QString &field) const
+{
+    for (const Binding &b : bindings_)
+        if (b.field == field)
+            return b.widget;
+    return nullptr;
 }
 
 bool DocumentForm::eventFilter(QObject *watched, QEvent *event)
@@ -160,7 +172,7 @@ void LookupCombo::fill(bool usableOnly)
 
 void LookupCombo::showPopup()
 {
-    fill(true);
+    fill(!offerAll_);
     QComboBox::showPopup();
 }
 
@@ -274,7 +286,7 @@ void DocumentForm::applyState()
     b3->setText(editing ? QStringLiteral("取消") : QStringLiteral("修改"));
     for (QWidget *w : std::initializer_list<QWidget *>{b4, b5, b6, b7})
         w->setEnabled(!editing);
-    b9->setEnabled(!editing);
+    b9->setEnabled(!editing || road_->kind().moreMenuWhileEditing);
     b2->setEnabled(true);
     b3->setEnabled(true);
     gv1->setEditable(editing);

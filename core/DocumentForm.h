@@ -32,10 +32,13 @@ public:
     void hidePopup() override;
     // Every row, or only the usable rows of the operator's organisation (the current one kept).
     void fill(bool usableOnly);
+    // Dropped down, the list offers every row, of every organisation, stopped ones too.
+    void setOfferAll(bool all) { offerAll_ = all; }
 
 private:
     DataSet *lookup_;
     QString key_, display_;
+    bool offerAll_ = false;
 };
 
 class DocumentForm : public QWidget, public PickTarget {
@@ -149,6 +152,8 @@ protected:
     // 录入商品序列号 and 查看商品序列号 in the 更多功能 menu.
     void addSerialNumberEntries();
     void applyState();
+    // The box bound to a header column (nullptr when none is).
+    QWidget *boundWidget(const QString &field) const;
 
     QVBoxLayout *mainLayout = nullptr;
     QGridLayout *headerLayout = nullptr;

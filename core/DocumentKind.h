@@ -38,6 +38,7 @@ struct DocumentKind {
     bool linesFirst = false;        // orders and stocktaking write their lines before the header
     int reversalDirection = 0;      // stored lines queued back on change/delete: 1 adds, 2 removes, 0 none
     bool reversalWithOrder = false; // the reversal gives quantities back to the order lines
+    bool moreMenuWhileEditing = false; // 更多功能 stays usable while a document is edited
     bool auditGuardOnChange = true, settleGuardOnChange = true;
     bool auditGuardOnDelete = true, settleGuardOnDelete = true;
 

@@ -75,11 +75,22 @@ void DocumentRoad::Open()
     if (G.OpenBillPending == 1) {
         DM->OpenSql(header, QStringLiteral("select * from %1 where 单号=?").arg(h), {G.OpenBillNo});
     } else {
-        DM->OpenSql(header, QStringLiteral("select * from %1 where autoid in (select autoid from %1 %2 order by autoid desc limit 30) order by autoid")
-                                .arg(h, G.ShopWhereFilter));
+        DM->OpenSql(header, ListQuery());
     }
     header.last();
     ShowLines();
+}
+
+QString DocumentRoad::ListQuery() const
+{
+    return QStringLiteral("select * from %1 where autoid in (select autoid from %1 %2 order by autoid desc limit 30) order by autoid")
+        .arg(kind_.headerTable, G.ShopWhereFilter);
+}
+
+void DocumentRoad::refuseAt(const QString &column, const QString &message)
+{
+    TMain::ShowInfo(message);
+    emit checkFailed(column);
 }
 
 void DocumentRoad::ShowLines()
@@ -160,6 +171,8 @@ bool DocumentRoad::mayTouchStored(int right, bool auditGuard, bool settleGuard, 
 
 bool DocumentRoad::BeginChange(const BillBadge *audit, const BillBadge *settle)
 {
+    if (state_ == Browse && !header.isEmpty() && RefuseChangeFirst())
+        return false;
     if (!mayTouchStored(kind_.rightChange, kind_.auditGuardOnChange, kind_.settleGuardOnChange, audit, settle))
         return false;
     if (RefuseChange())
@@ -237,7 +250,7 @@ bool DocumentRoad::Validate()
     for (const RequiredField &r : kind_.required) {
         const QVariant v = header.value(r.column);
         if (r.zeroIsAValue ? (v.isNull() || v.toString().trimmed().isEmpty()) : isBlank(v)) {
-            TMain::ShowInfo(r.message);
+            refuseAt(r.column, r.message);
             return false;
         }
     }
@@ -378,7 +391,7 @@ void DocumentRoad::completeOrders(const QStringList &orders)
     }
 }
 
-void DocumentRoad::queueReversal(DataSet &stored)
+void DocumentRoad::QueueReversal(DataSet &stored)
 {
     if (const int direction = ReversalDirection(); direction != 0)
         DM->PostStockBatch(stored, direction, rememberedWarehouse_, kind_.reversalWithOrder ? 1 : 0);
@@ -411,7 +424,7 @@ bool DocumentRoad::Save()
     if (!Validate() || TMain::DetailNotReady(lines))
         return false;
     const QString no = billNo();
-    if (TMain::AskCancelled(Say(kind_.saveQuestion, no)))
+    if (TMain::AskCancelled(SaveQuestion()))
         return false;
     const QString label = state_ == New ? QStringLiteral("新增") : QStringLiteral("修改");
     if (TMain::SyncServerTime())
@@ -434,7 +447,7 @@ bool DocumentRoad::Save()
                 lockProducts({&stored, &lines});
             QStringList orders = ordersOf(stored, QString());
             if (state_ == Modify) {
-                queueReversal(stored);
+                QueueReversal(stored);
                 DM->DeleteByKey(kind_.lineTable, No, no);
                 DM->OpenSql(stored, storedSql, {no});
             }
@@ -521,7 +534,7 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
             if (!kind_.warehouseColumn.isEmpty())
                 lockProducts({&stored});
             const QStringList orders = ordersOf(stored, QString());
-            queueReversal(stored);
+            QueueReversal(stored);
             DM->DeleteByKey(kind_.lineTable, No, no);
             TMain::LogOperation(Say(logText, no), no);
             DM->DeleteByKey(kind_.headerTable, No, no);

@@ -54,6 +54,8 @@ public:
 signals:
     void stateChanged(int state);
     void documentChanged();
+    // A check refused the save because of this header column.
+    void checkFailed(const QString &column);
 
 protected:
     // Header values of a new document beyond number, serial and organisation.
@@ -64,8 +66,11 @@ protected:
     virtual bool Validate();
     // Further work of a kind inside the save transaction, after its lines and log line.
     virtual void AfterSave() {}
-    // Extra refusals before a change or a delete.
+    // Extra refusals before a change or a delete; RefuseChangeFirst comes before the right and the guards.
+    virtual bool RefuseChangeFirst() { return false; }
     virtual bool RefuseChange() { return false; }
+    // The save question (the kind's, with its number and header values).
+    virtual QString SaveQuestion() const { return Say(kind_.saveQuestion, billNo()); }
     virtual bool RefuseDelete();
     // The stored document is about to be changed or deleted: what its reversal
     // needs beyond the warehouse, from the stored header row (the form's, and
@@ -73,6 +78,16 @@ protected:
     virtual void RememberStored(const DataSet &storedHeader) { (void)storedHeader; }
     // The direction of the reversal rows of the stored lines (1 adds, 2 removes, 0 none).
     virtual int ReversalDirection() const { return kind_.reversalDirection; }
+    // The list of documents the form opens with (no parameters): by default the
+    // 30 newest of the organisation.
+    virtual QString ListQuery() const;
+    // Inside the save (of a change) and the delete transaction, after the stored
+    // header was re-read and locked (RememberStored): queues into lskcb what takes
+    // the stored document's stock effect back. By default one batch of the stored
+    // lines at the remembered warehouse in ReversalDirection().
+    virtual void QueueReversal(DataSet &storedLines);
+    // A check of Validate failed on this header column: the form puts the focus there.
+    void refuseAt(const QString &column, const QString &message);
 
     void setState(int s);
     QString headerText(const QString &column) const { return header.text(column); }
@@ -91,7 +106,6 @@ private:
     void completeOrders(const QStringList &orders);
     void openScratch();
     void copyStoredIntoScratch();
-    void queueReversal(DataSet &stored);
 
     DocumentKind kind_;
     int state_ = Browse;

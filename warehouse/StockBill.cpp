@@ -124,8 +124,24 @@ void StockBillRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
 
 // ---------------------------------------------------------------- the form
 
-StockBill::StockBill(const StockBillMember &member, QWidget *parent)
-    : DocumentForm(new StockBillRoad(member), parent), m_(member)
+StockBill::StockBill(const StockBillMember &member, QWidget *parent) : StockBill(member, new StockBillRoad(member), parent)
+{
+    dt1 = new DepartmentTree(this);
+    dt1->hide();
+    connect(dt1, &DepartmentTree::picked, this, [this](int id) { DepartmentPicked(id); });
+
+    FormCreate();
+
+    connect(b_depar, &QPushButton::clicked, this, &StockBill::DepartmentButtonClick);
+    connect(&road(), &DocumentRoad::stateChanged, this, [this](int s) {
+        if (s == DocumentRoad::Browse)
+            dt1->hide();
+    });
+    connect(gv1->model(), &GridModel::summariesChanged, dt1, &QWidget::hide);
+}
+
+StockBill::StockBill(const StockBillMember &member, StockBillRoad *r, QWidget *parent)
+    : DocumentForm(r, parent), m_(member)
 {
     settleBadge->hide();   // nothing to settle
     // one print, the member's template
@@ -138,22 +154,14 @@ StockBill::StockBill(const StockBillMember &member, QWidget *parent)
     QAction *pick = e_search->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     pick->setObjectName(L("a_searchWarehouse"));
     connect(pick, &QAction::triggered, this, &StockBill::chooseSearchWarehouse);
-
-    dt1 = new DepartmentTree(this);
-    dt1->hide();
-    connect(dt1, &DepartmentTree::picked, this, [this](int id) { DepartmentPicked(id); });
-
-    FormCreate();
-
-    connect(b_depar, &QPushButton::clicked, this, &StockBill::DepartmentButtonClick);
-    connect(b_removeLine, &QPushButton::clicked, this, &StockBill::RemoveLineClick);
-    connect(b2, &QPushButton::clicked, this, &StockBill::editBegun);
-    connect(b3, &QPushButton::clicked, this, &StockBill::editBegun);
-    connect(&road(), &DocumentRoad::stateChanged, this, [this](int s) {
-        if (s == DocumentRoad::Browse)
-            dt1->hide();
+    connect(b2, &QPushButton::clicked, this, [this] {
+        if (road().state() != DocumentRoad::Browse)
+            EditBegun();
     });
-    connect(gv1->model(), &GridModel::summariesChanged, dt1, &QWidget::hide);
+    connect(b3, &QPushButton::clicked, this, [this] {
+        if (road().state() != DocumentRoad::Browse)
+            EditBegun();
+    });
     // a line's name goes into the main window's quick search
     connect(gv1->view(), &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
         const int row = gv1->model()->dataRow(i);
@@ -192,29 +200,38 @@ void StockBill::BuildHeader(QGridLayout *p)
     }
     c_handler = bindLookup(p, 1, col, c.handler, L("经手人"), &DM->Qemp, L("编号"), L("名字"));
 
+    addRemarkAmountRow(p, 2);
+    addPicture(p, 3);
+}
+
+void StockBill::addRemarkAmountRow(QGridLayout *p, int row)
+{
+    const StockBillMember::Captions &c = m_.captions;
     if (m_.remarkColumn.isEmpty()) {
-        captionLabel(p, 2, 0, c.remark);
+        captionLabel(p, row, 0, c.remark);
         e_remark = new QLineEdit(this);
         e_remark->setObjectName(L("e_remark"));
-        e_remark->setMaxLength(100);
-        p->addWidget(e_remark, 2, 1, 1, 3);
     } else {
-        e_remark = bindText(p, 2, 0, c.remark, m_.remarkColumn);
-        e_remark->setMaxLength(100);
+        e_remark = bindText(p, row, 0, c.remark, m_.remarkColumn);
         p->removeWidget(e_remark);
-        p->addWidget(e_remark, 2, 1, 1, 3);
     }
-    e_amount = bindMoney(p, 2, 4, c.amount, m_.amountColumn);
+    e_remark->setMaxLength(100);
+    p->addWidget(e_remark, row, 1, 1, 3);
+    e_amount = bindMoney(p, row, 4, c.amount, m_.amountColumn);
     e_amount->setStyleSheet(L("QLineEdit { color: #b03a2e; font-weight: bold; }"));
     b_removeLine = new QPushButton(L("删除本行商品"), this);
     b_removeLine->setObjectName(L("b_removeLine"));
-    p->addWidget(b_removeLine, 2, 7, Qt::AlignRight);
+    p->addWidget(b_removeLine, row, 7, Qt::AlignRight);
+    connect(b_removeLine, &QPushButton::clicked, this, &StockBill::RemoveLineClick);
+}
 
+void StockBill::addPicture(QGridLayout *p, int rows)
+{
     const QString picture = G.BmpDir + m_.picture;
     if (!G.BmpDir.isEmpty() && QFile::exists(picture)) {
         auto *l = new QLabel(this);
         l->setPixmap(QPixmap(picture).scaledToHeight(72, Qt::SmoothTransformation));
-        p->addWidget(l, 0, 8, 3, 1, Qt::AlignRight | Qt::AlignTop);
+        p->addWidget(l, 0, 8, rows, 1, Qt::AlignRight | Qt::AlignTop);
     }
     for (int i = 1; i < 8; i += 2)
         p->setColumnStretch(i, 1);
@@ -263,6 +280,8 @@ void StockBill::DocumentShown()
 
 void StockBill::showDepartmentName()
 {
+    if (!e_depar)
+        return;
     const DataSet &h = road().header;
     const bool has = h.isActive() && (h.state() != DataSet::Browse || !h.isEmpty());
     const QVariant id = has ? h.value(m_.departmentColumn) : QVariant();
@@ -274,19 +293,17 @@ void StockBill::showDepartmentName()
     e_depar->setText(DepartmentTree::NameOf(DM->Qdepar, Sql::toInt(id)));
 }
 
-void StockBill::editBegun()
+void StockBill::EditBegun()
 {
-    if (road().state() == DocumentRoad::Browse)
-        return;
     if (c_kind && road().state() == DocumentRoad::New)
         c_kind->setFocus();
-    else
+    else if (e_depar)
         e_depar->setFocus();
 }
 
 void StockBill::DepartmentButtonClick()
 {
-    if (road().state() == DocumentRoad::Browse)
+    if (!dt1 || road().state() == DocumentRoad::Browse)
         return;
     if (dt1->isVisible()) {
         dt1->hide();
@@ -307,7 +324,7 @@ void StockBill::DepartmentButtonClick()
 
 void StockBill::DepartmentPicked(int id)
 {
-    if (road().state() == DocumentRoad::Browse)
+    if (!dt1 || road().state() == DocumentRoad::Browse)
         return;
     SetHeader(m_.departmentColumn, id);
     showDepartmentName();
@@ -374,16 +391,21 @@ PrintRequest StockBill::MakePrintRequest(const QString &templateName)
     add(L("单据标题"), G.ShopName + road().Say(m_.printTitle));
     if (c_kind)
         add(c.kind, c_kind->currentText());
-    add(c.warehouse, c_warehouse->currentText());
-    add(c.department, e_depar->text());
+    if (c_warehouse)
+        add(c.warehouse, c_warehouse->currentText());
+    if (e_depar)
+        add(c.department, e_depar->text());
     if (c_person)
         add(c.person, c_person->currentText());
-    add(c.handler, c_handler->currentText());
+    if (c_handler)
+        add(c.handler, c_handler->currentText());
     add(c.date, h.value(m_.dateColumn).toDate().toString(L("yyyy-MM-dd")));
     add(c.number, h.text(L("单号")).trimmed());
     add(c.serial, h.text(L("流水号")).trimmed());
-    add(c.remark, e_remark->text());
-    add(c.amount, m_.plainAmountInPrint ? FloatFormat::format(L("0.00"), amount) : e_amount->text());
+    if (e_remark)
+        add(c.remark, e_remark->text());
+    if (e_amount)
+        add(c.amount, m_.plainAmountInPrint ? FloatFormat::format(L("0.00"), amount) : e_amount->text());
     add(c.operatorName, G.OperatorName);
     return r;
 }

@@ -37,11 +37,28 @@ struct StockBillMember {
         QString kind, number, serial, date, warehouse, department, person, handler, remark, amount, operatorName;
     } captions;
 
+    // A product named in the header that the document makes or takes apart
+    // (assembly and disassembly); pickCode 0: the member has none.
+    struct HeaderProduct {
+        int pickCode = 0;           // the header product's caller code
+        QString quantityColumn;     // 装配数量 / 拆分数量
+        bool splits = false;        // the header product goes out, the lines come in
+        QString missingProduct, missingQuantity;   // save messages
+        QString pickFirst;          // lines picked before the header product
+        QString sameProduct;        // the header product among the lines
+        QString reversalNote;       // 订单号 of the header product's reversal row
+        QString panelText;
+    } headerProduct;
+
     static StockBillMember Receipt();   // Tckjc
     static StockBillMember Issue();     // Tckll
     static StockBillMember Return();    // Tcktl
     static StockBillMember LossOverflow();   // Tcksy
     static QList<StockBillMember> All();
+    static StockBillMember Transfer();      // Tckdb
+    static StockBillMember Assembly();      // Tcpzp
+    static StockBillMember Disassembly();   // Tcpcf
+    static StockBillMember Stocktake();     // Tckpd
 };
 
 // The database side: defaults, the amount, the direction of the reversal, the search.
@@ -52,7 +69,7 @@ public:
     const StockBillMember &member() const { return m_; }
 
     // Σ 数量 × 价格 of the lines.
-    Money LinesTotal() const;
+    virtual Money LinesTotal() const;
     // The amount the header stores: the lines' total, negative when the lines take goods out of a two-way member.
     Money Amount() const;
     // Does the document in the header bring goods in?
@@ -98,6 +115,14 @@ public:
     bool PickProduct(int code, const ProductPick &p) override;
 
 protected:
+    // For the forms that build their own header panel: everything but the
+    // panel; the form calls FormCreate() once its panel's members exist.
+    StockBill(const StockBillMember &member, StockBillRoad *road, QWidget *parent);
+    // Where the focus goes at 新增 and 修改.
+    virtual void EditBegun();
+    // The remark box (bound, or only printed), the amount box and the remove-line button on one row.
+    void addRemarkAmountRow(QGridLayout *p, int row);
+    void addPicture(QGridLayout *p, int rows);
     void BuildHeader(QGridLayout *panel) override;
     QVector<GridColumn> LineColumns() override;
     QVector<GridSummary> LineFooter() override;
@@ -109,7 +134,6 @@ protected:
 
 private:
     void showDepartmentName();
-    void editBegun();
     void chooseSearchWarehouse();
     StockBillMember m_;
 };

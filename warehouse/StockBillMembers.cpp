@@ -202,3 +202,150 @@ QList<StockBillMember> StockBillMember::All()
 {
     return {Receipt(), Issue(), Return(), LossOverflow()};
 }
+
+StockBillMember StockBillMember::Transfer()
+{
+    StockBillMember m = base("Tckdb", "仓库调拨", "DB", "调拨主表", "调拨明细", "调拨");
+    DocumentKind &k = m.kind;
+    rights(k, 77, 78, 79, 80, 81);
+    k.warehouseColumn = L("调出仓");
+    k.moreMenuWhileEditing = true;
+    // the stored lines come back into the source warehouse (and leave the target, see TransferRoad)
+    k.reversalDirection = 1;
+    m.dateColumn = L("调仓日期");
+    m.amountColumn = L("金额");
+    m.remarkColumn = L("备注");
+    m.pickerCode = 49;
+    m.pickerRequired = {{L("调出仓"), L("请选择调出仓库~!")}, {L("调入仓"), L("请选择调入仓库~!")}};
+    k.required = {{L("调出仓"), L("请选择调出仓库~!")}, {L("调入仓"), L("请选择调入仓库~!")}, {L("经手人"), L("请选择经手人员~!")}};
+    k.logNoun = L("仓库调拨单据");
+    k.deleteLogText = L("删除仓库调拨单");
+    k.saveQuestion = L("是否提交调拨单据并保存数据？");
+    k.savedMessage = L("保存仓库调拨单据成功~!");
+    k.deleteQuestion = L("是否删除仓库调拨单（%1）?");
+    k.deletedMessage = L("仓库调拨单（%1）已删除~!");
+    m.searchEmptyMessage = L("请输入查询内容或选择调出、调入仓库~!");
+    k.layoutName = L("仓库调拨");
+    m.templateName = L("仓库调拨票据-1.apt");
+    m.printDataSet = L("仓库调拨明细");
+    m.printTitle = L("调仓单");
+    m.plainAmountInPrint = true;
+    m.picture = L("y12.bmp");
+    m.captions.number = L("调拨单号");
+    m.captions.serial = L("流水单号");
+    m.captions.date = L("调拨日期");
+    m.captions.warehouse = L("调出仓库");
+    m.captions.handler = L("经手人");
+    m.captions.remark = L("备注");
+    m.captions.amount = L("总金额");
+    m.captions.operatorName = L("操作员");
+    return m;
+}
+
+namespace {
+// What assembly and disassembly share: the header product and its panel.
+StockBillMember headerProductMember(bool splits)
+{
+    const char *noun = splits ? "拆分" : "装配";
+    StockBillMember m = splits ? base("Tcpcf", "产品拆分", "CF", "拆分主表", "拆分明细", "拆分")
+                               : base("Tcpzp", "产品装配", "ZP", "装配主表", "装配明细", "装配");
+    DocumentKind &k = m.kind;
+    const QString n = L(noun);
+    k.warehouseColumn = n + L("仓库");
+    k.changeGroups.warranty = 1;
+    // the components went out (back in), the parts came in (back out)
+    k.reversalDirection = splits ? 2 : 1;
+    m.dateColumn = n + L("日期");
+    m.amountColumn = L("产品总值");
+    m.remarkColumn = L("备注");
+    m.pickerCode = splits ? 41 : 44;
+    m.fitWideGrid = true;
+    StockBillMember::HeaderProduct &h = m.headerProduct;
+    h.pickCode = splits ? 42 : 43;
+    h.quantityColumn = n + L("数量");
+    h.splits = splits;
+    h.missingProduct = L("请选择") + n + L("产品~!");
+    h.missingQuantity = L("请输入") + n + L("产品数量~!");
+    h.pickFirst = L("请先选择") + n + L("产品和") + n + L("数量~!");
+    h.sameProduct = splits ? L("拆分产品不能和拆分后产品是同一名称,请重新选择~!") : L("装配产品不能和装配用料是同一产品,请重新选择~!");
+    h.reversalNote = splits ? L("拆分删除") : L("组装删除");
+    h.panelText = splits ? L("产品拆分指将某些产品拆分成多种的不同其它产品") : L("产品组合装配指将库存中现有的某些产品组合成另一种其它产品");
+    k.required = {{k.warehouseColumn, splits ? L("请选择拆分仓库~!") : L("请选择装配仓库~!")}, {L("经手人"), L("请选择经手人员~!")}};
+    k.logNoun = L("仓库") + n + L("单据");
+    k.deleteLogText = L("删除仓库") + n + L("单据");
+    k.saveQuestion = L("是否提交仓库产品") + n + L("单据并保存数据？");
+    k.savedMessage = L("保存仓库") + n + L("单据成功~!");
+    k.deleteQuestion = L("是否删除仓库产品") + n + L("单（%1）?");
+    k.deletedMessage = L("仓库产品") + n + L("单（%1）已删除~!");
+    m.searchEmptyMessage = L("请输入查询内容或选择业务所属仓库~!");
+    k.layoutName = L("仓库") + n;
+    m.templateName = splits ? L("仓库产品拆分票据-1.apt") : L("仓库产品组装票据-1.apt");
+    m.printDataSet = splits ? L("产品拆分明细") : L("产品组装明细");
+    m.printTitle = splits ? L("商品拆分单") : L("产品装配单");
+    m.picture = splits ? L("y18.bmp") : L("y17.bmp");
+    m.captions.number = n + L("单号");
+    m.captions.serial = L("流水号");
+    m.captions.date = n + L("日期");
+    m.captions.warehouse = n + L("仓库");
+    m.captions.handler = L("经办人员");
+    m.captions.remark = L("业务备注");
+    m.captions.amount = L("成本总金额");
+    m.captions.operatorName = L("制单人员");
+    return m;
+}
+} // namespace
+
+StockBillMember StockBillMember::Assembly()
+{
+    StockBillMember m = headerProductMember(false);
+    rights(m.kind, 218, 219, 220, 221, 222);
+    return m;
+}
+
+StockBillMember StockBillMember::Disassembly()
+{
+    StockBillMember m = headerProductMember(true);
+    rights(m.kind, 214, 215, 216, 217, 218);
+    return m;
+}
+
+StockBillMember StockBillMember::Stocktake()
+{
+    StockBillMember m = base("Tckpd", "仓库盘点", "PD", "盘点主表", "盘点明细", "盘点");
+    DocumentKind &k = m.kind;
+    rights(k, 61, 62, 63, 64, 65);
+    k.warehouseColumn = L("盘点仓库");
+    k.scratchKey = L("自动编号");
+    k.linesFirst = true;
+    k.reversalDirection = 0;   // a sheet moves no stock until it is applied
+    // the book quantity rides along with the lines both ways
+    k.changeGroups.fields = QStringList{L("现存数量")};
+    k.saveGroups.fields = QStringList{L("现存数量")};
+    m.dateColumn = L("盘点日期");
+    m.amountColumn = L("盈亏金额");
+    m.remarkColumn = L("备注");
+    m.pickerCode = 50;
+    m.pickerRequired = {{L("盘点仓库"), L("请选择盘点仓库~!")}};
+    k.required = {{L("盘点仓库"), L("请选择盘点仓库~!")}, {L("经手人"), L("请选择经手人员~!")}};
+    k.logNoun = L("仓库盘点");
+    k.deleteLogText = L("删除仓库盘点单");
+    k.saveQuestion = L("是否提交仓库（%2）盘点单据并保存数据？");
+    k.savedMessage = L("保存仓库盘点数据成功~!");
+    k.deleteQuestion = L("是否删除仓库盘点单（%1）?");
+    k.deletedMessage = L("仓库盘点单（%1）已删除~!");
+    m.searchEmptyMessage = L("请输入查询内容或选择盘点仓库~!");
+    k.layoutName = L("仓库盘点");
+    m.templateName = L("盘点库存点算单.apt");
+    m.printDataSet = L("仓库盘点明细");
+    m.printTitle = L("仓库盘点明细表");
+    m.picture = L("y11.bmp");
+    m.captions.number = L("盘点单号");
+    m.captions.serial = L("流水单号");
+    m.captions.date = L("盘点日期");
+    m.captions.warehouse = L("仓库名字");
+    m.captions.handler = L("点算员工");
+    m.captions.remark = L("备注");
+    m.captions.amount = L("盈亏总额");
+    m.captions.operatorName = L("制单员");
+    return m;
+}

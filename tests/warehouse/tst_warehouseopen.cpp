@@ -1,4 +1,4 @@
-// A JC, LL, TL or SY number opens its warehouse form on that one document.
+// A warehouse document number (JC, LL, TL, SY, PD, DB, ZP, CF) opens its form on that one document.
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "StockBill.h"
@@ -37,6 +37,10 @@ private slots:
         QTest::newRow("LL") << "Tckll" << "领料主表";
         QTest::newRow("TL") << "Tcktl" << "退料主表";
         QTest::newRow("SY") << "Tcksy" << "损溢主表";
+        QTest::newRow("DB") << "Tckdb" << "调拨主表";
+        QTest::newRow("PD") << "Tckpd" << "盘点主表";
+        QTest::newRow("ZP") << "Tcpzp" << "装配主表";
+        QTest::newRow("CF") << "Tcpcf" << "拆分主表";
     }
     void numberOpensItsForm()
     {
@@ -61,6 +65,38 @@ private slots:
         TGGSZ::OpenBillByNumber(other);
         QVERIFY(env->messages().last().contains(QStringLiteral("业务正在进行中")));
         QCOMPARE(f->road().state(), int(DocumentRoad::New));
+    }
+
+    void menuItemsOpenTheForms_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("right");
+        QTest::newRow("仓库盘点") << "ck1" << "Tckpd" << QStringLiteral("仓库盘点") << 61;
+        QTest::newRow("盘点采集录入") << "ck10" << "Tpdcz" << QStringLiteral("盘点采集录入") << 62;
+        QTest::newRow("产品异常查询") << "ck11" << "Tspgz" << QStringLiteral("仓库商品异常跟踪") << 11;
+        QTest::newRow("仓库调拨") << "ck2" << "Tckdb" << QStringLiteral("仓库调拨") << 77;
+        QTest::newRow("产品装配") << "ck7" << "Tcpzp" << QStringLiteral("产品装配") << 218;
+        QTest::newRow("产品拆分") << "ck8" << "Tcpcf" << QStringLiteral("产品拆分") << 214;
+    }
+    void menuItemsOpenTheForms()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        QFETCH(int, right);
+        QVERIFY(w->Item(item)->isEnabled());
+        G.OperatorId = 1001;
+        w->RunItem(item);
+        QVERIFY(env->messages().last().contains(QStringLiteral("【代码：%1】").arg(right)));
+        QVERIFY(!TMain::FindForm(form));
+        env->exec(QStringLiteral("insert into gyqxmx(gyno,qxno) values(1001,?)"), {right});
+        w->RunItem(item);
+        QWidget *f = TMain::FindForm(form);
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), caption);
+        G.OperatorId = 1000;
     }
 
     void logLineOfASavedDocumentOpensIt()
