@@ -1,0 +1,14 @@
+-- The POS goods reports filter and sort by the sale's entry time.
+create or replace view POS商品VIEW as
+    select m.autoid, m.单号, m.商品编号, m.数量, m.价格, m.进价, round(m.折扣)::integer as 折扣,
+           m.实收金额, m.业务员,
+           h.销售时间, w.仓库::varchar(20) as 销售仓库, h.shopid, u.name as 收款员工,
+           c.名称::varchar(50) as 客商名称, c.VIP号 as VIP卡号,
+           g.类别, g.品名, g.单位,
+           h.录入日期
+      from POS明细 m
+      join POS主表 h on h.单号 = m.单号
+      left join 企业仓库 w on w.编号 = h.销售仓库
+      left join userfiles u on u.userid = h.收款员
+      left join 联系资料 c on c.编号 = h.客户编号
+      left join 商品资料 g on g.商品编号 = m.商品编号;
