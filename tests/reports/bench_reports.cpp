@@ -3,8 +3,9 @@
 //   bench/report-bench.sh
 // For each workload it times 查询 up to the grid and its footer drawn, and the
 // same SQL fetched bare (every value of every row read) on the same
-// connection, and prints the medians and their ratio; then the resident
-// memory the window took for its largest result.
+// connection, and prints the medians and their ratio, with the processor time
+// this process spent (a figure a busy machine disturbs less); then the
+// resident memory the window took for its largest result.
 #include "Globals.h"
 #include "Grid.h"
 #include "ReportWindow.h"
@@ -20,6 +21,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -38,7 +40,7 @@ const char *const Seed[] = {
     "select 'XS01-'||lpad(g::text,12,'0'),1+g%1000,1+g%20,1+g%5,timestamp '2025-01-01'+(g/1000)*interval '1 day'+(g%1000)*interval '60 second',"
     "500,480,300 from generate_series(0,199999) g",
     "insert into 销售明细 (单号,商品编号,数量,价格,进价,折扣,折扣金额,实收金额) "
-    "select 'XS01-'||lpad((g/5)::text,12,'0'),1+(g*7919)%100000,1+g%3,100,60,96,4,96*(1+g%3) from generate_series(0,999999) g",
+    "select 'XS01-'||lpad((g/5)::text,12,'0'),1+(g::bigint*7919)%100000,1+g%3,100,60,96,4,96*(1+g%3) from generate_series(0,999999) g",
     "set session_replication_role = origin",
     "analyze",
 };
@@ -47,6 +49,14 @@ double median(QVector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// Processor time of this process (the database server's work is not in it).
+double cpuMs()
+{
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
 long residentKb()
@@ -100,15 +110,20 @@ void workload(const char *cls, const QDate &from, const QDate &to, bool memory)
     w.t1->setDate(from);
     w.t2->setDate(to);
     const Report::Built b = Report::Build(*k, w.CurrentFilter());
-    QVector<double> tr, tb;
+    QVector<double> tr, tb, cr, cb;
     int rows = 0, bareRows = 0;
     for (int round = 0; round < 5; ++round) {
+        double c = cpuMs();
         tb << bare(b, &bareRows);
+        cb << cpuMs() - c;
+        c = cpuMs();
         tr << report(w, &rows);
+        cr << cpuMs() - c;
     }
     const double r = median(tr), s = median(tb);
     std::printf("%-10s rows %7d  report %8.1f ms  bare SQL %8.1f ms  ratio %.2f  (boxes %s)\n", cls, rows, r, s, r / s,
                 qPrintable(w.m[0] ? w.m[0]->text() : QString()));
+    std::printf("  this process's processor time: report %.1f ms, bare SQL %.1f ms\n", median(cr), median(cb));
     if (rows != bareRows)
         std::printf("  row counts differ: %d against %d\n", rows, bareRows);
     if (memory)
