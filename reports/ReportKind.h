@@ -4,6 +4,7 @@
 // (ReportQuery) serve every report; adding a report is adding one of these.
 
 #include "Grid.h"
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -12,6 +13,8 @@
 class DataSet;
 
 namespace Report {
+
+struct Filter;
 
 // How a name box, or the goods text box, is filled when its list item is chosen.
 enum class Fill {
@@ -31,7 +34,7 @@ struct Choice {
     // An SQL condition. Each '?' takes the item's value (the text of its text
     // box; a LIKE pattern unless `value` says otherwise). Empty: no condition.
     QString filter;
-    enum Value { Contains, Exact, Number } value = Contains;
+    enum Value { Contains, Exact, Number, Caption } value = Contains;   // Caption: the item's own caption
     bool dropWhenEmpty = false;   // an empty text drops the condition
     // What the name box offers while this item is chosen (name lists only).
     Fill fill = Fill::Keep;
@@ -41,6 +44,7 @@ struct Choice {
     QString required;             // message when the name box is empty
     QString numberMessage;        // message when the text is no number (Value::Number)
     QString dateColumn;           // date-column lists: the column the range applies to
+    QString hides;                // radio buttons: the column hidden while chosen
 };
 
 enum class Lookup { None, User, Person, Shop, Warehouse, Account, Settlement, SalesWay };
@@ -77,7 +81,9 @@ struct Kind {
     int right = 0;
     QString exportTitle, layoutName;
     bool moreMenu = false;      // 更多功能 with 导出EXCEL数据 and 保存明细显示模板
+    QString exportCaption = QStringLiteral("导出报表");
     QString orgButton = QStringLiteral("选择机构");
+    bool scoped = true;         // the organisation scope (button, default at creation, filter)
 
     // source: select <select> from <from> where <filters and join> <tail>
     QString select, from, join, tail;
@@ -101,12 +107,24 @@ struct Kind {
     Fill nameFill = Fill::Item;           // filled at creation with ...
     QString nameFirst;                    // ... or this one item
     bool nameFromF1 = false;              // the name box follows f1 (no f2)
+    QVector<Choice> name;                 // a name filter of its own (f2 serves another purpose)
+    QString namePlaceholder;              // a text the name box holds at start; while it does, no name filter
+    bool departmentTree = false;          // the name box button shows the department tree
+    // radio buttons: a further condition each; clicking one queries at once when radiosQuery
+    QVector<Choice> radios;
+    bool radiosQuery = false;
+    // check boxes of kinds, all ticked at start, handed to `prepare`
+    QStringList kindBoxes;
+    // Work done in the query's own transaction just before its select (a
+    // parameter row the view reads, say); the server time is checked first.
+    std::function<void(const QSqlDatabase &, const Filter &)> prepare;
     bool profitToggle = false;            // 显示利润 check box
 
     // grid
     QVector<Column> columns;
     QVector<GridSummary> footer, groups;
     QString groupBy;                      // preset grouping
+    bool groupsNewestFirst = false;
     QString alertField;                   // rows whose value is below 0 take ProfitAlertStyle
     bool fillWidth = false;
     bool autoWidthWhenWide = false;

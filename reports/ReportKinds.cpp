@@ -1,5 +1,7 @@
 // The reports of 报表管理, each one descriptor.
 #include "DataSet.h"
+#include "ReportQuery.h"
+#include "Sql.h"
 #include "ReportKind.h"
 #include "TGGSZ.h"
 
@@ -597,6 +599,364 @@ Kind Trxsywyhz()
     return k;
 }
 
+
+// --- sales return and combined reports
+
+Kind Trxsthzh()
+{
+    Kind k = base("Trxsthzh", "销售退回综合分析报表", 170, "bx12.bmp", "销售退回综合报表");
+    k.exportCaption = S("导出打印");
+    k.select = S("*");
+    k.from = S("销退主表VIEW");
+    k.tail = S("order by autoid");
+    k.dateColumn = S("退货日期");
+    k.monthStart = true;
+    k.shopColumn = S("shopid");
+    k.f2 = {like("按往来客商", "客商名称 ilike ?", Fill::Item, "查询退回客商", 208), like("按业务人员", "业务人员 ilike ?", Fill::Persons),
+            like("按退回仓库", "仓库名称 ilike ?", Fill::Warehouses)};
+    k.nameFirst = S("查询退回客商");
+    k.columns = {T("流水号"), T("单号", "", 150), D("退货日期"), T("仓库名称", "退货仓库"), T("联系类别"), T("客商名称", "", 140),
+                 M("金额", "退货金额"), I("付款期限", "", "#天"), T("业务人员"), T("备注", "", 120), DT("录入日期"),
+                 L("操作员", Lookup::User), shop()};
+    k.footer = {count("客商名称", "退货业务=# 项"), sum("金额", "#.##")};
+    k.groups = {count("单号", "退回业务=# 项"), sum("金额", "退回金额=0.00")};
+    k.boxes = {box("退货业务（项）：", 1, "0"), box("退货总额：", 2)};
+    return k;
+}
+
+Kind Trxsthmx()
+{
+    Kind k = base("Trxsthmx", "销售退回明细分析报表", 170, "bx13.bmp", "销售退货明细分析报表");
+    k.exportCaption = S("导出打印");
+    k.select = S("m.*,n.退货日期,n.业务人员,n.客商名称,n.仓库名称,n.shopid");
+    k.from = S("销退明细VIEW m, 销退主表VIEW n");
+    k.join = S("m.单号=n.单号");
+    k.tail = S("order by n.退货日期");
+    k.dateColumn = S("n.退货日期");
+    k.shopColumn = S("n.shopid");
+    k.f1 = {cond("商品类别", "m.类别 ilike ?"), cond("商品品名", "m.品名 ilike ?")};
+    k.f3Fill = Fill::Categories;
+    k.f2 = {like("按往来客商", "n.客商名称 ilike ?", Fill::Item, "查询退回往来客商", 209),
+            like("按业务人员", "n.业务人员 ilike ?", Fill::Persons), like("按退回仓库", "n.仓库名称 ilike ?", Fill::Warehouses)};
+    k.nameFirst = S("查询退回往来客商");
+    // the profit the return takes back: what the goods sold for less their cost
+    GridColumn profit = calc("利润", "退回利润", [](const DataSet &ds, int row) {
+        const Money qty = num(ds, row, S("数量"));
+        return (qty * num(ds, row, S("价格")) - qty * num(ds, row, S("成本"))).toVariant();
+    });
+    k.columns = {T("单号", "", 150), D("退货日期"), T("客商名称", "往来客商", 140), T("仓库名称", "退回仓库"), T("类别"), T("品名", "", 140)};
+    k.columns += pack();
+    k.columns += {Q("数量"), T("单位", "", 50), M("价格"), C(product("小计", "数量", "价格")), M("成本", "成本价格"),
+                  C(product("成本总额", "数量", "成本")), C(profit), T("备注", "", 120), T("料号"), T("规格"), T("业务人员"), shop()};
+    k.footer = {count("品名", "退回商品=# 项"), sum("数量", "#.##"), sum("小计", "#.##"), sum("成本总额", "#.##"), sum("利润", "#.##")};
+    k.groups = {sum("小计", "退回金额=0.00"), sum("成本总额", "成本总额=0.00"), sum("利润", "销售利润=0.00")};
+    k.boxes = {box("退回数量：", 2, "0"), box("退回金额：", 3), box("成本总额：", 4), box("退货利润：", 5)};
+    k.openColumn = S("单号");
+    k.openChecks = false;
+    return k;
+}
+
+// The view reads the one parameter row; it is written in the query's own
+// transaction with the table locked, so each workstation reads its own row.
+void writeBusinessKinds(const QSqlDatabase &db, const Filter &f)
+{
+    Sql::exec(db, S("lock table ywcx in exclusive mode"));
+    Sql::exec(db, S("delete from ywcx"));
+    QVariantList p{f.start.toString(Qt::ISODate), f.end.toString(Qt::ISODate), 1};
+    for (int i = 0; i < 5; ++i)
+        p << (f.kinds.value(i) ? 1 : 0);
+    Sql::exec(db, S("insert into ywcx(开始日期,结束日期,查询类型,操作1,操作2,操作3,操作4,操作5) values(?,?,?,?,?,?,?,?)"), p);
+}
+
+Kind Trxtywmx()
+{
+    Kind k = base("Trxtywmx", "销售退货业务明细数据综合分析报表", 170, "bx14.bmp", "销售退货综合业务明细分析");
+    k.exportCaption = S("导出打印");
+    k.select = S("*");
+    k.from = S("销退查询VIEW");
+    k.tail = S("order by 业务日期");
+    k.dateColumn = S("业务日期");
+    k.dateOrderCheck = true;
+    k.shopColumn = S("shopid");
+    k.f1 = {cond("商品类别", "商品类别 ilike ?"), cond("商品品名", "商品名称 ilike ?")};
+    k.f3Fill = Fill::Categories;
+    k.f2 = {like("按往来客商", "往来客商 ilike ?", Fill::Item, "查询退回往来客商", 210), like("按业务人员", "业务人员 ilike ?", Fill::Persons),
+            like("按业务仓库", "业务仓库 ilike ?", Fill::Warehouses)};
+    k.nameFirst = S("查询往来客商");
+    k.kindBoxes = {S("销售数据"), S("POS销售数据"), S("退货数据"), S("维护数据"), S("维护用件")};
+    // 借贷结算.结算 is -1 once all that is due is paid, 0 before
+    k.radios = {none("全部"), cond("已收款", "业务单号 in (select 单号 from 借贷结算 where 结算<>0)"),
+                cond("未收款", "业务单号 in (select 单号 from 借贷结算 where 结算=0)")};
+    k.prepare = &writeBusinessKinds;
+    k.columns = {T("业务人员"), T("业务类型"), T("业务单号", "", 150), D("业务日期"), T("联系类别"), T("往来客商", "", 140), T("商品类别"),
+                 T("商品名称", "", 140), Q("数量"), T("单位", "", 50), M("价格"), N("折扣", GridColumn::Qty, "", "#.##%", 60), M("小计"),
+                 M("成本"), C(product("成本总计", "数量", "成本")), C(lessProduct("利润", "小计", "数量", "成本")), T("业务仓库"), shop()};
+    k.footer = {sum("小计", "#.##"), sum("成本总计", "#.##"), sum("利润", "#.##"), sum("数量", "#.##"), count("往来客商", "查询明细=# 项")};
+    k.groups = {sum("小计", "业务金额=0.00;业务金额=-0.00"), sum("成本总计", "成本总额=0.00;成本总额=-0.00"), sum("利润", "利润=0.00;利润=-0.00")};
+    k.boxes = {box("商品总量", 4, "0"), box("业务金额：", 1), box("成本总额：", 2), box("业务利润：", 3)};
+    k.alertField = S("利润");
+    k.openColumn = S("业务单号");
+    k.openChecks = false;
+    return k;
+}
+
+// --- stock reports
+
+Kind stock(const char *cls, const char *caption, const char *picture, const char *exportTitle)
+{
+    Kind k = base(cls, caption, 171, picture, exportTitle);
+    k.exportCaption = S("导出打印");
+    k.from = S("库存商品VIEW");
+    k.dateMode = DateMode::None;
+    k.shopColumn = S("shopid");
+    k.f1 = {cond("商品类别", "类别 ilike ?"), cond("商品品名", "品名 ilike ?")};
+    k.f3Fill = Fill::Categories;
+    k.f2 = {cond("按企业仓库", "仓库名称 ilike ?")};
+    k.nameFill = Fill::Warehouses;
+    k.fillWidth = true;
+    return k;
+}
+
+GridColumn stockValue() { return product("库存总额", "库存数量", "成本均价"); }
+
+Kind Trckkchz()
+{
+    Kind k = stock("Trckkchz", "库存商品汇总统计报表", "bk1.bmp", "仓库商品汇总统计报表");
+    k.select = S("停用,商品编号,类别,品名,单位,成本均价,推荐售价,最新进价,sum(库存数量) as 库存数量");
+    k.tail = S("group by 停用,商品编号,类别,品名,单位,成本均价,推荐售价,最新进价 order by 类别,品名");
+    k.columns = {B("停用"), I("商品编号"), T("类别"), T("品名", "", 160), Q("库存数量"), T("单位", "", 50), C(stockValue()), M("成本均价"),
+                 M("最新进价"), M("推荐售价")};
+    k.footer = {count("品名", "库存商品=# 项"), sum("库存总额", "#.##")};
+    k.boxes = {box("商品种类：", 1, "0"), box("库存总额：", 2)};
+    return k;
+}
+
+Kind Trckspmx()
+{
+    Kind k = stock("Trckspmx", "仓库商品分仓明细报表", "bk2.bmp", "仓库商品分仓明细报表");
+    k.select = S("仓库编号,仓库名称,shopid,停用,商品编号,类别,品名,单位,成本均价,推荐售价,最新进价,sum(库存数量) as 库存数量");
+    k.tail = S("group by 仓库编号,仓库名称,shopid,停用,商品编号,类别,品名,单位,成本均价,推荐售价,最新进价 order by shopid,仓库名称,类别,品名");
+    k.columns = {T("仓库名称"), B("停用"), I("商品编号"), T("类别"), T("品名", "", 160), Q("库存数量"), T("单位", "", 50), C(stockValue()),
+                 M("成本均价")};
+    k.groupBy = S("仓库名称");
+    k.footer = {count("品名", "库存商品=# 项"), sum("库存总额", "#.##"), sum("库存数量", "#.##")};
+    k.groups = {count("品名", "商品种类=#.##"), sum("库存数量", "商品数量=#.##"), sum("库存总额", "库存总额=0.00")};
+    k.boxes = {box("商品种类：", 1, "0"), box("库存总额：", 2), box("商品数量：", 3, "0")};
+    return k;
+}
+
+Kind Trckfchz()
+{
+    Kind k = stock("Trckfchz", "仓库分仓汇总报表", "bk3.bmp", "仓库分仓汇总报表");
+    k.select = S("shopid,仓库名称,仓库编号,sum(库存数量) as 商品数量,sum(库存数量*成本均价) as 库存金额");
+    k.tail = S("group by shopid,仓库名称,仓库编号 order by shopid,仓库名称");
+    k.columns = {I("仓库编号"), T("仓库名称"), Q("商品数量"), M("库存金额"), shop("所属机构")};
+    k.footer = {count("仓库名称", "企业仓库=# 项"), sum("库存金额", "#.##")};
+    k.boxes = {box("仓库数量：", 1, "0"), box("库存总额：", 2)};
+    return k;
+}
+
+Choice movement(const char *type)
+{
+    Choice c = cond(type, "类型=?");
+    c.value = Choice::Caption;
+    return c;
+}
+
+Kind TBsplt()
+{
+    Kind k = base("TBsplt", "商品库存变动/流通报表", 171, "bk4.bmp", "商品流通变动报表");
+    k.exportCaption = S("导出打印");
+    k.select = S("*");
+    k.from = S("商品流通VIEW");
+    k.tail = S("order by 日期");
+    k.dateColumn = S("日期");
+    k.dateOrderCheck = true;
+    k.shopColumn = S("shopid");
+    k.f1 = warehouseText("业务仓库", "仓库 ilike ?");
+    k.f3Fill = Fill::Warehouses;
+    k.f2 = {none("全部类型"), movement("销售出仓"), movement("销售退货"), movement("采购进仓"), movement("采购退回")};
+    k.name = {like("商品品名", "品名 ilike ?", Fill::Keep, "", 303, 1)};
+    k.namePlaceholder = S("输入查询商品名称");
+    k.nameEdit = true;
+    k.columns = {T("单号", "", 150), D("日期"), T("类型"), T("类别"), T("品名", "", 140), Q("进数量"), Q("出数量"), T("单位", "", 50),
+                 M("价格", "业务金额"), C(product("进金额", "进数量", "价格")), C(product("出金额", "出数量", "价格")), T("仓库", "业务仓库"),
+                 B("打折"), T("料号"), T("条形码"), T("规格"), T("产地")};
+    k.groupBy = S("日期");
+    k.groupsNewestFirst = true;
+    k.footer = {sum("进数量", "#.##"), sum("进金额", "0.00"), sum("出数量", "#.##"), sum("出金额", "0.00")};
+    k.groups = {sum("进数量", "进数量=#.##"), sum("进金额", "进金额=0.00"), sum("出数量", "出数量=#.##"), sum("出金额", "出金额=0.00")};
+    k.boxes = {box("进仓数量", 1, "#.##"), box("进仓金额", 2), box("出仓数量", 3, "#.##"), box("出仓金额", 4)};
+    k.openColumn = S("单号");
+    k.openChecks = false;
+    return k;
+}
+
+Choice limit(const char *caption, const char *filter, const char *hides)
+{
+    Choice c = cond(caption, filter);
+    c.hides = S(hides);
+    return c;
+}
+
+Kind Trkcbj()
+{
+    Kind k = base("Trkcbj", "库存上下限报警分析", 171, "bk3.bmp", "仓库商品库存报警分析");
+    k.exportCaption = S("导出打印");
+    k.scoped = false;
+    k.select = S("停用,商品编号,料号,类别,品名,库存,单位,上限,下限,进价");
+    k.from = S("商品资料");
+    k.tail = S("order by 类别,品名");
+    k.dateMode = DateMode::None;
+    k.f2 = {cond("商品类别", "类别 ilike ?")};
+    k.nameFill = Fill::Categories;
+    k.radios = {limit("全部", "(上限<>0 or 下限<>0)", ""), limit("上限", "库存>上限 and 上限<>0", "下限"),
+                limit("下限", "库存<下限 and 下限<>0", "上限")};
+    k.radiosQuery = true;
+    k.columns = {B("停用"), I("商品编号"), T("类别"), T("品名", "", 160), Q("上限"), Q("下限"), Q("库存"), T("单位", "", 50), M("进价"), T("料号")};
+    k.fillWidth = true;
+    k.footer = {count("品名", "报警商品=#.## 项")};
+    k.boxes = {box("商品种类：", 1, "0")};
+    return k;
+}
+
+// --- finance reports
+
+Kind financeBase(const char *cls, const char *caption, const char *picture, const char *exportTitle)
+{
+    Kind k = base(cls, caption, 174, picture, exportTitle);
+    k.exportCaption = S("导出打印");
+    k.orgButton = S("选择查询机构");
+    k.nameEdit = true;
+    k.nameFromF1 = true;
+    k.f1Text = TextSource::Name;
+    return k;
+}
+
+// open payables or receivables of the settlement ledger
+Kind openItems(const char *cls, const char *caption, const char *picture, const char *due, const char *settled, int code,
+               const char *countText, bool monthStart)
+{
+    Kind k = financeBase(cls, caption, picture, caption);
+    const QString d = S(due), p = S(settled);
+    k.select = S("单号,业务项目,联系类别,名称,") + d + QLatin1Char(',') + p + S(",业务日期,期限日期,所属机构名称");
+    k.from = S("借贷结算VIEW");
+    k.join = d + S("<>0 and ") + d + S("<>") + p;
+    k.tail = S("order by 业务日期");
+    k.dateColumn = S("业务日期");
+    k.dateMode = DateMode::CheckUnticked;
+    k.monthStart = monthStart;
+    k.shopColumn = S("shopid");
+    k.f1 = {optional(like("按往来单位查询", "名称 ilike ?", Fill::Keep, "", code))};
+    k.autoWidthWhenWide = true;
+    GridColumn open = calc("未结算金额", "未结算金额", [d, p](const DataSet &ds, int row) {
+        return (num(ds, row, d) - num(ds, row, p)).toVariant();
+    });
+    k.columns = {T("单号", "", 150), T("业务项目"), T("联系类别"), T("名称", "往来单位名称", 160), M(due), M(settled), D("业务日期"), C(open),
+                 D("期限日期"), T("所属机构名称", "", 120)};
+    const QString dueText = d.left(2) == S("应付") ? S("应付款=0.00") : S("应收款=0.00");
+    const QString paidText = p.left(2) == S("已付") ? S("已付款=0.00") : S("已收款=0.00");
+    k.footer = {count("名称", countText), sum(due, "0.00"), sum(settled, "0.00"), sum("未结算金额", "0.00")};
+    k.groups = {count("业务日期", "业务=# 项"), {d, GridSummary::Sum, dueText}, {p, GridSummary::Sum, paidText},
+                sum("未结算金额", "未结算=0.00")};
+    k.boxes = {box("查询业务（项）：", 1, "0"), {d + S("：") , 2, QString()}, {p + S("："), 3, QString()}, box("未结算：", 4)};
+    k.openColumn = S("单号");
+    return k;
+}
+
+// payment or receipt vouchers with their partner's name
+Kind vouchers(const char *cls, const char *caption, const char *picture, const char *table, const char *dateField, int code,
+              const char *countText, const char *sumText, const char *countBox, const char *sumBox)
+{
+    Kind k = financeBase(cls, caption, picture, caption);
+    const QString date = S(dateField);
+    k.select = S("m.*,n.名称");
+    k.from = S(table) + S(" m,联系资料 n");
+    k.join = S("m.往来单位=n.编号");
+    k.tail = S("order by ") + date;
+    k.dateColumn = S("m.") + date;
+    k.dateMode = DateMode::CheckTicked;
+    k.shopColumn = S("m.shopid");
+    k.cap = {1000, QString(), false, false};
+    k.f1 = {optional(like("按往来单位查询", "n.名称 ilike ?", Fill::Keep, "", code))};
+    k.columns = {T("流水号"), T("单号", "", 150), N(dateField, GridColumn::Date), T("名称", "往来单位名称", 160), M("金额"),
+                 B("预付", "预付结账"), L("方式", Lookup::Settlement), T("备注", "", 120), L("操作员", Lookup::User),
+                 L("经手人", Lookup::Person), L("账户", Lookup::Account), shop()};
+    k.footer = {count("名称", countText), sum("金额", "0.00")};
+    k.groups = {count("单号", "业务=# 项"), sum("金额", sumText)};
+    k.boxes = {box(countBox, 1, "0"), box(sumBox, 2)};
+    k.openColumn = S("单号");
+    return k;
+}
+
+// income or expense by department and subject, or line by line
+Kind moneyLines(const char *cls, const char *caption, const char *picture, const char *exportTitle, const char *view,
+                const char *dateField, const char *amount, const char *deptCaption, const char *countText,
+                const char *totalText, const char *countBox, const char *totalBox, bool summary)
+{
+    Kind k = financeBase(cls, caption, picture, exportTitle);
+    const QString a = S(amount), date = S(dateField);
+    k.from = S(view);
+    if (summary) {
+        k.select = S("shopid,部门,所属部门,科目名称,类别,sum(金额) as ") + a;
+        k.tail = S("group by shopid,部门,所属部门,科目名称,类别 order by shopid,类别");
+    } else {
+        k.select = S("shopid,部门,所属部门,科目名称,类别,金额 as ") + a + S(",单号,") + date;
+        k.tail = S("order by shopid,") + date + S(",单号");
+        k.openColumn = S("单号");
+    }
+    k.dateColumn = date;
+    k.dateMode = DateMode::CheckLocked;
+    k.monthStart = true;
+    k.shopColumn = S("shopid");
+    k.f1 = {cond(deptCaption, "所属部门 ilike ?")};
+    k.departmentTree = true;
+    if (summary)
+        k.columns = {I("部门", "部门编号"), T("所属部门"), I("类别"), T("科目名称", "", 160), M(amount), shop()};
+    else
+        k.columns = {T("单号", summary ? "" : (a.startsWith(S("收入")) ? "收入单号" : "支出单号"), 150), N(dateField, GridColumn::Date),
+                     T("科目名称", "", 160), M(amount), T("所属部门"), shop()};
+    k.groupBy = S("shopid");
+    k.fillWidth = true;
+    k.footer = {count("科目名称", countText), sum(amount, "#.##")};
+    k.groups = {count("科目名称", countText), sum(amount, totalText)};
+    k.boxes = {box(countBox, 1, "0"), box(totalBox, 2)};
+    return k;
+}
+
+Kind Trwfktj() { return openItems("Trwfktj", "未付款明细分析报表", "bw1.bmp", "应付金额", "已付金额", 106, "未付款业务=#.## 项", false); }
+Kind Trwsktj() { return openItems("Trwsktj", "未收款明细分析报表", "bw2.bmp", "应收金额", "已收金额", 211, "未收款业务=#.## 项", true); }
+Kind Tryfkmx()
+{
+    return vouchers("Tryfkmx", "已付款明细报表", "bw3.bmp", "付款主表", "付款日期", 107, "已付款业务=#.## 项", "已付款=0.00",
+                    "付款业务（项）：", "已付金额：");
+}
+Kind Tryskmx()
+{
+    return vouchers("Tryskmx", "已收款明细报表", "bw4.bmp", "收款主表", "收款日期", 212, "已收款业务=#.## 项", "已收款=0.00",
+                    "收款业务（项）：", "已收金额：");
+}
+Kind Trsrhz()
+{
+    return moneyLines("Trsrhz", "企业收入汇总报表", "bw5.bmp", "企业收入汇总报表", "收入明细VIEW", "收入日期", "收入金额", "按收入部门查询",
+                      "收入项目=# 项", "收入总额=0.00", "收入项目(项)：", "收入总额：", true);
+}
+Kind Trsrmx()
+{
+    return moneyLines("Trsrmx", "企业收入明细分析报表", "bw6.bmp", "企业收入明细报表", "收入明细VIEW", "收入日期", "收入金额", "按收入部门查询",
+                      "收入项目=# 项", "收入总额=0.00", "收入项目(项)：", "收入总额：", false);
+}
+Kind Trzchz()
+{
+    return moneyLines("Trzchz", "企业支出汇总报表", "bw7.bmp", "企业支出汇总报表", "开支明细VIEW", "支出日期", "支出金额", "按支出部门查询",
+                      "支出项目=# 项", "支出总额=0.00", "支出项目(项)：", "支出总额：", true);
+}
+Kind Trzcmx()
+{
+    return moneyLines("Trzcmx", "企业支出明细分析报表", "bw8.bmp", "企业支出明细报表", "开支明细VIEW", "支出日期", "支出金额", "按支出部门查询",
+                      "支出项目=# 项", "支出总额=0.00", "支出项目(项)：", "支出总额：", false);
+}
+
 } // namespace
 
 const QVector<Kind> &Kinds()
@@ -605,6 +965,9 @@ const QVector<Kind> &Kinds()
         Trcgdjyl(), Trcgdjmx(), Trcgghsj(), Trcgspmx(), Trcgsphz(), Trcggyshz(),
         Trposls(), Trpossp(), Trpossphz(),
         Trxsdjyl(), Trxsdjmx(), TRxssj(), Trxsspmx(), Trxssphz(), Trxskhhz(), Trxsckhz(), Trxsywyhz(),
+        Trxsthzh(), Trxsthmx(), Trxtywmx(),
+        Trckkchz(), Trckspmx(), Trckfchz(), TBsplt(), Trkcbj(),
+        Trwfktj(), Tryfkmx(), Trwsktj(), Tryskmx(), Trsrhz(), Trsrmx(), Trzchz(), Trzcmx(),
     };
     return kinds;
 }

@@ -1,4 +1,5 @@
 #include "ReportQuery.h"
+#include "DataSet.h"
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
@@ -36,6 +37,9 @@ void addChoice(const Choice &c, const QString &text, QStringList &conds, QVarian
     case Choice::Number:
         v = text.trimmed().toInt();
         break;
+    case Choice::Caption:
+        v = c.caption;
+        break;
     }
     conds << c.filter;
     for (int i = 0; i < holes; ++i)
@@ -60,6 +64,8 @@ QString ownShop(const QString &head, QVariantList &params)
 
 const Choice *NameChoice(const Kind &k, const Filter &f)
 {
+    if (!k.name.isEmpty())
+        return &k.name[0];
     return k.nameFromF1 ? item(k.f1, f.f1) : item(k.f2, f.f2);
 }
 
@@ -101,6 +107,11 @@ Built Build(const Kind &k, const Filter &f)
     }
     if (const Choice *c = item(k.f1, f.f1))
         addChoice(*c, (k.f1Text == TextSource::F3 ? f.f3Text : f.name).trimmed(), conds, b.params);
+    // a name filter of its own, left out while the box still holds its placeholder
+    if (!k.name.isEmpty() && (k.namePlaceholder.isEmpty() || f.name != k.namePlaceholder))
+        addChoice(k.name[0], f.name.trimmed(), conds, b.params);
+    if (const Choice *c = item(k.radios, f.radio))
+        addChoice(*c, QString(), conds, b.params);
     if (f.scope != 0 && !k.shopColumn.isEmpty()) {
         conds << k.shopColumn + QStringLiteral("=?");
         b.params << f.scope;
@@ -132,6 +143,20 @@ Built StartQuery(const Kind &k)
     b.sql = QStringLiteral("select ") + k.select + QStringLiteral(" from ") + k.from
           + (where.isEmpty() ? QString() : QStringLiteral(" where ") + where) + QLatin1Char(' ') + k.tail;
     return b;
+}
+
+void Open(const QSqlDatabase &db, const Kind &k, const Filter &f, const Built &b, DataSet &into)
+{
+    if (!k.prepare) {
+        into.openSql(db, b.sql, b.params);
+        return;
+    }
+    // what the select reads is written in its own transaction: a failure leaves
+    // what stood before, and another workstation waits for its turn
+    Transaction t(db);
+    k.prepare(db, f);
+    into.openSql(db, b.sql, b.params);
+    t.commit();
 }
 
 QStringList FillItems(Fill fill, const QString &oneItem)

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QVariantList>
 
+class DataSet;
+
 namespace Report {
 
 // What the filter controls hold at the moment of 查询.
@@ -19,6 +21,8 @@ struct Filter {
     QDate start, end;
     int scope = 0;                // ScopeShopId, 0 for every organisation
     bool packageMode = false;
+    int radio = 0;                // the chosen radio button
+    QVector<bool> kinds;          // the kind boxes, ticked or not
 };
 
 struct Built {
@@ -40,6 +44,11 @@ Refused Check(const Kind &k, const Filter &f);
 Built Build(const Kind &k, const Filter &f);
 // The starting query of a report that opens with its own.
 Built StartQuery(const Kind &k);
+
+// Opens the built query into a data set on a connection: with the report's
+// `prepare` step, both run in one transaction (rolled back whole on failure).
+// Throws DbError.
+void Open(const QSqlDatabase &db, const Kind &k, const Filter &f, const Built &b, DataSet &into);
 
 // The items a name box or text list offers for a fill kind.
 QStringList FillItems(Fill fill, const QString &oneItem = {});

@@ -1,5 +1,6 @@
 #include "ReportWindow.h"
 #include "FloatFormat.h"
+#include "DepartmentTree.h"
 #include "Globals.h"
 #include "Grid.h"
 #include "Sql.h"
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
 #include <QSqlQuery>
 #include <QToolButton>
 #include <QTreeView>
@@ -161,7 +164,13 @@ ReportWindow::ReportWindow(const Kind &kind, QWidget *parent) : QWidget(parent),
     const QDate today = QDate::currentDate();
     t1->setDate(kind_.monthStart ? TMain::MonthStart(today) : today);
     t2->setDate(today);
-    Tjgxz::SetDefaultScope();
+    if (kind_.scoped)
+        Tjgxz::SetDefaultScope();
+    if (kind_.dateMode == DateMode::None)
+        for (QWidget *w : {static_cast<QWidget *>(t1), static_cast<QWidget *>(t2), static_cast<QWidget *>(dateTo_)})
+            w->hide();
+    if (fnrEdit && !kind_.namePlaceholder.isEmpty())
+        fnrEdit->setText(kind_.namePlaceholder);
 
     switch (kind_.start) {
     case Start::Query:
@@ -226,7 +235,7 @@ void ReportWindow::buildToolBar(QHBoxLayout *bar)
         b7->setMenu(menu);
         b7->setPopupMode(QToolButton::InstantPopup);
     } else {
-        b7->setText(QStringLiteral("导出报表"));
+        b7->setText(kind_.exportCaption);
         connect(b7, &QToolButton::clicked, this, &ReportWindow::N3Click);
     }
     bar->addWidget(b7);
@@ -234,6 +243,7 @@ void ReportWindow::buildToolBar(QHBoxLayout *bar)
     b1 = toolButton(this, "b1", kind_.orgButton);
     connect(b1, &QPushButton::clicked, this, &ReportWindow::b1Click);
     bar->addWidget(b1);
+    b1->setVisible(kind_.scoped);
 
     auto dateEdit = [this](const char *name) {
         auto *d = new QDateEdit(this);
@@ -245,7 +255,8 @@ void ReportWindow::buildToolBar(QHBoxLayout *bar)
     t1 = dateEdit("t1");
     t2 = dateEdit("t2");
     bar->addWidget(t1);
-    bar->addWidget(new QLabel(QStringLiteral("至"), this));
+    dateTo_ = new QLabel(QStringLiteral("至"), this);
+    bar->addWidget(dateTo_);
     bar->addWidget(t2);
     if (kind_.dateMode == DateMode::CheckTicked || kind_.dateMode == DateMode::CheckUnticked
         || kind_.dateMode == DateMode::CheckLocked) {
@@ -297,6 +308,21 @@ void ReportWindow::buildToolBar(QHBoxLayout *bar)
         connect(fnrList, &ReportCombo::closeUp, this, &ReportWindow::fnrCloseUp);
         bar->addWidget(fnrList);
     }
+    for (const QString &caption : kind_.kindBoxes) {
+        auto *box = new QCheckBox(caption, this);
+        box->setObjectName(QStringLiteral("k%1").arg(kindBoxes.size() + 1));
+        box->setChecked(true);
+        kindBoxes << box;
+        bar->addWidget(box);
+    }
+    for (const Choice &c : kind_.radios) {
+        auto *r = new QRadioButton(c.caption, this);
+        r->setObjectName(QStringLiteral("r%1").arg(radios.size() + 1));
+        r->setChecked(radios.isEmpty());
+        connect(r, &QRadioButton::clicked, this, &ReportWindow::RadioClick);
+        radios << r;
+        bar->addWidget(r);
+    }
     if (kind_.profitToggle) {
         c2 = new QCheckBox(QStringLiteral("显示利润"), this);
         c2->setObjectName(QStringLiteral("c2"));
@@ -328,6 +354,8 @@ void ReportWindow::buildGrid()
     if (!kind_.alertField.isEmpty())
         G1->alertWhenNegative(kind_.alertField);
     G1->setDataSet(&Q1);
+    if (kind_.groupsNewestFirst)
+        G1->model()->setGroupOrder(Qt::DescendingOrder);
     if (!kind_.groupBy.isEmpty())
         G1->groupBy(kind_.groupBy);
     if (kind_.fillWidth)
@@ -346,8 +374,24 @@ void ReportWindow::applyColumnVisibility()
         if (c.profitOnly)
             G1->setColumnVisible(c.grid.field, profit);
     }
-    if (kind_.autoWidthWhenWide && G1->width() > 1024)
-        G1->view()->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int i = 0; i < radios.size(); ++i)
+        if (!kind_.radios[i].hides.isEmpty())
+            G1->setColumnVisible(kind_.radios[i].hides, !radios[i]->isChecked());
+}
+
+void ReportWindow::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    // a wide grid gives its columns the whole width
+    if (kind_.autoWidthWhenWide)
+        G1->view()->header()->setSectionResizeMode(G1->width() > 1024 ? QHeaderView::Stretch : QHeaderView::Interactive);
+}
+
+void ReportWindow::RadioClick()
+{
+    applyColumnVisibility();
+    if (kind_.radiosQuery)
+        b8Click();
 }
 
 Filter ReportWindow::CurrentFilter() const
@@ -367,6 +411,11 @@ Filter ReportWindow::CurrentFilter() const
     f.end = t2->date();
     f.scope = G.ScopeShopId;
     f.packageMode = G.PackageMode != 0;
+    for (int i = 0; i < radios.size(); ++i)
+        if (radios[i]->isChecked())
+            f.radio = i;
+    for (QCheckBox *box : kindBoxes)
+        f.kinds << box->isChecked();
     return f;
 }
 
@@ -414,13 +463,19 @@ void ReportWindow::b8Click()
     const Built b = Build(kind_, f);
     if (b.capped && !kind_.cap.message.isEmpty())
         TMain::ShowInfo(kind_.cap.message);
-    openBuilt(b);
+    if (kind_.prepare && TMain::SyncServerTime())
+        return;
+    openBuilt(b, &f);
 }
 
-void ReportWindow::openBuilt(const Built &b)
+void ReportWindow::openBuilt(const Built &b, const Filter *f)
 {
     try {
-        DM->OpenSql(Q1, b.sql, b.params);
+        QSqlDatabase db = DM->CON1();
+        if (f)
+            Report::Open(db, kind_, *f, b, Q1);
+        else
+            DM->OpenSql(Q1, b.sql, b.params);
     } catch (const DbError &e) {
         Q1.close();
         qWarning("report query failed: %s", qPrintable(e.text));
@@ -465,7 +520,9 @@ void ReportWindow::N5Click()
 
 void ReportWindow::f2DropDown()
 {
-    SetNameText(QString());
+    // only where f2 says what the name box holds
+    if (kind_.name.isEmpty())
+        SetNameText(QString());
 }
 
 void ReportWindow::fillNameBox(const Choice &c)
@@ -506,7 +563,28 @@ void ReportWindow::fnrCloseUp()
 
 void ReportWindow::fnrButtonClick()
 {
-    fnrCloseUp();
+    if (!kind_.departmentTree) {
+        fnrCloseUp();
+        return;
+    }
+    if (!dt2) {
+        dt2 = new DepartmentTree(this);
+        dt2->setObjectName(QStringLiteral("dt2"));
+        dt2->setGeometry(288, 35, 220, 260);
+        connect(dt2, &DepartmentTree::picked, this, [this](int, const QString &name) {
+            SetNameText(name);
+            dt2->hide();
+        });
+    }
+    if (dt2->isVisible()) {
+        dt2->hide();
+        return;
+    }
+    DM->OpenIfClosed(DM->Qdepar);
+    dt2->Load(DM->Qdepar, G.SeeAllShops ? 0 : G.OperatorShopId);
+    SetNameText(QString());
+    dt2->show();
+    dt2->raise();
 }
 
 bool ReportWindow::AcceptsPick(int code) const

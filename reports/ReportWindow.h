@@ -57,6 +57,7 @@ public:
     void gv1DblClick();
     void ShowBoxes();        // the summary boxes from the footer
     void ProfitClick();      // 显示利润
+    void RadioClick();       // one of the radio buttons
 
     // PickTarget
     QObject *pickOwner() override { return this; }
@@ -76,18 +77,25 @@ public:
     ReportCombo *fnrList = nullptr; // the name box as a list
     QLineEdit *fnrEdit = nullptr;   // ... or as an edit
     QPushButton *fnrButton = nullptr;
+    QList<class QRadioButton *> radios;
+    QList<QCheckBox *> kindBoxes;
+    class DepartmentTree *dt2 = nullptr;   // the department tree of the name box button
     QLineEdit *m[4] = {nullptr, nullptr, nullptr, nullptr};
     QLabel *mLabel[4] = {nullptr, nullptr, nullptr, nullptr};
     Grid *G1 = nullptr;
     DataSet Q1{QStringLiteral("Q1")};
 
+protected:
+    void resizeEvent(class QResizeEvent *e) override;
+
 private:
     void buildToolBar(class QHBoxLayout *bar);
     void buildGrid();
     void fillNameBox(const Report::Choice &c);
-    void openBuilt(const Report::Built &b);
+    void openBuilt(const Report::Built &b, const Report::Filter *f = nullptr);
     void applyColumnVisibility();
     void focusName();
 
     Report::Kind kind_;
+    QLabel *dateTo_ = nullptr;
 };

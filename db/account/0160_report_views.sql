@@ -12,3 +12,12 @@ create or replace view POS商品VIEW as
       left join userfiles u on u.userid = h.收款员
       left join 联系资料 c on c.编号 = h.客户编号
       left join 商品资料 g on g.商品编号 = m.商品编号;
+
+-- The movement report filters by the organisation of the warehouse a movement went through.
+create or replace view 商品流通VIEW as
+    select m.autoid, m.类型, m.单号, m.日期, m.商品编号, m.进数量, m.出数量, m.价格, m.进出仓,
+           w.仓库::varchar(20) as 仓库, g.条形码, g.料号, g.品名, g.规格, g.类别, g.产地, g.单位, g.打折,
+           w.shopid
+      from 商品流通 m
+      left join 企业仓库 w on w.编号 = m.进出仓
+      left join 商品资料 g on g.商品编号 = m.商品编号;
