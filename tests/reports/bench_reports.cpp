@@ -1,5 +1,6 @@
-// Report speed on a large account set: 100,000 products and 1,000,000 sales
-// lines. Not part of ctest; run it with
+// Report speed on a large account set: 100,000 products, 1,000,000 sales
+// lines, 1,000,000 movement ledger rows and 100,000 open receivables. Not
+// part of ctest; run it with
 //   bench/report-bench.sh
 // For each workload it times 查询 up to the grid and its footer drawn, and the
 // same SQL fetched bare (every value of every row read) on the same
@@ -41,6 +42,15 @@ const char *const Seed[] = {
     "500,480,300 from generate_series(0,199999) g",
     "insert into 销售明细 (单号,商品编号,数量,价格,进价,折扣,折扣金额,实收金额) "
     "select 'XS01-'||lpad((g/5)::text,12,'0'),1+(g::bigint*7919)%100000,1+g%3,100,60,96,4,96*(1+g%3) from generate_series(0,999999) g",
+    // the movement ledger: 100,000 rows a month over ten months
+    "insert into 商品流通 (类型,单号,日期,商品编号,进数量,出数量,价格,进出仓) "
+    "select (array['采购进仓','销售出仓','销售退货','采购退回'])[1+g%4],'CG01-'||lpad((g/4)::text,12,'0'),"
+    "timestamp '2025-01-01'+(g/100000)*interval '1 month'+(g%100000)*interval '24 second',1+(g::bigint*7919)%100000,"
+    "case when g%2=0 then 1+g%5 else 0 end,case when g%2=1 then 1+g%5 else 0 end,50,1+g%5 from generate_series(0,999999) g",
+    // 100,000 receivables with money still open
+    "insert into 借贷结算 (单号,往来单位,项目,类别,应收金额,已收金额,业务日期,期限日期,shopid) "
+    "select 'XS02-'||lpad(g::text,12,'0'),1+g%1000,10901,'应收',100+g%50,(g%3)*10,timestamp '2025-01-01'+g*interval '5 minute',"
+    "timestamp '2025-02-01'+g*interval '5 minute',1 from generate_series(1,100000) g",
     "set session_replication_role = origin",
     "analyze",
 };
@@ -140,9 +150,12 @@ int main(int argc, char **argv)
     seed.start();
     for (const char *s : Seed)
         env.exec(L(s));
-    std::printf("account set: 100,000 products, 200,000 sales documents, 1,000,000 lines (seeded in %.0f s)\n",
+    std::printf("account set: 100,000 products, 200,000 sales documents, 1,000,000 sales lines, 1,000,000 ledger rows,\n"
+                "100,000 open receivables (seeded in %.0f s)\n",
                 seed.elapsed() / 1000.0);
     workload("Trxsspmx", QDate(2025, 2, 1), QDate(2025, 2, 20), true);
     workload("Trxssphz", QDate(2025, 1, 1), QDate(2025, 12, 31), false);
+    workload("TBsplt", QDate(2025, 3, 1), QDate(2025, 3, 31), false);     // one month of the ledger
+    workload("Trwsktj", QDate(2025, 1, 1), QDate(2025, 1, 1), false);     // 按日期 unticked: every open item
     return 0;
 }
