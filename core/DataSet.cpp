@@ -24,11 +24,15 @@ void DataSet::loadFrom(QSqlQuery &q)
     QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i)
         fields_ << rec.fieldName(i);
+    indexFields();
+    const int n = int(fields_.size());
+    if (q.size() > 0)
+        rows_.reserve(q.size());
     while (q.next()) {
-        Row r(fields_.size());
-        for (int i = 0; i < fields_.size(); ++i)
+        Row r(n);
+        for (int i = 0; i < n; ++i)
             r[i] = q.value(i);
-        rows_.append(r);
+        rows_.append(std::move(r));
     }
 }
 
@@ -56,6 +60,7 @@ void DataSet::openEmpty(const QStringList &fields)
 {
     close();
     fields_ = fields;
+    indexFields();
     state_ = Browse;
     rebuildVisible();
     first();
@@ -84,12 +89,22 @@ void DataSet::setUpdateTable(const QString &table, const QStringList &keyFields)
         keys_ << Sql::ident(k);
 }
 
+void DataSet::indexFields()
+{
+    // grids and calculated columns look fields up by name for every cell
+    index_.clear();
+    for (int i = int(fields_.size()) - 1; i >= 0; --i) {
+        index_.insert(fields_[i], i);
+        index_.insert(fields_[i].toLower(), i);
+    }
+}
+
 int DataSet::fieldIndex(const QString &name) const
 {
-    for (int i = 0; i < fields_.size(); ++i)
-        if (fields_[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    auto it = index_.constFind(name);
+    if (it == index_.constEnd())
+        it = index_.constFind(name.toLower());
+    return it == index_.constEnd() ? -1 : *it;
 }
 
 int DataSet::field(const QString &name) const

@@ -5,6 +5,7 @@
 // transaction the caller has open), reading defaults back from the database.
 
 #include "Money.h"
+#include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -96,6 +97,7 @@ signals:
 private:
     int field(const QString &name) const;   // throws on unknown names
     void rebuildVisible();
+    void indexFields();
     void loadFrom(class QSqlQuery &q);
     void writeInsert(Row &row);
     void writeUpdate(const Row &before, Row &after);
@@ -108,6 +110,7 @@ private:
     QString table_;
     QStringList keys_;
     QStringList fields_;
+    QHash<QString, int> index_;   // field names as given and in lower case
     QVector<Row> rows_;
     QVector<int> visible_;
     Predicate filter_;

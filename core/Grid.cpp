@@ -183,6 +183,7 @@ void GridModel::setColumns(const QVector<GridColumn> &columns)
 {
     beginResetModel();
     cols_ = columns;
+    colIndex_.clear();
     sumsValid_ = false;
     endResetModel();
 }
@@ -191,15 +192,22 @@ void GridModel::addColumn(const GridColumn &column)
 {
     beginInsertColumns({}, int(cols_.size()), int(cols_.size()));
     cols_.append(column);
+    colIndex_.clear();
     endInsertColumns();
 }
 
 int GridModel::columnOf(const QString &field) const
 {
-    for (int i = 0; i < cols_.size(); ++i)
-        if (cols_[i].field.compare(field, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    // asked for every cell drawn and every row summed: a table of the names
+    if (colIndex_.size() == 0 && !cols_.isEmpty())
+        for (int i = int(cols_.size()) - 1; i >= 0; --i) {
+            colIndex_.insert(cols_[i].field, i);
+            colIndex_.insert(cols_[i].field.toLower(), i);
+        }
+    auto it = colIndex_.constFind(field);
+    if (it == colIndex_.constEnd())
+        it = colIndex_.constFind(field.toLower());
+    return it == colIndex_.constEnd() ? -1 : *it;
 }
 
 GridColumn *GridModel::column(const QString &field)
@@ -388,9 +396,13 @@ Money GridModel::summaryOver(const GridSummary &s, const QVector<int> *rows) con
     Money sum, best;
     int64_t count = 0;
     bool any = false;
+    // the column or field is found once, not once per row
+    const int c = columnOf(s.field);
+    const GridColumn *calc = c >= 0 && cols_[c].calc ? &cols_[c] : nullptr;
+    const int f = ds_ ? ds_->fieldIndex(s.field) : -1;
     for (int i = 0; i < n; ++i) {
         const int r = rows ? rows->at(i) : i;
-        const QVariant v = value(r, s.field);
+        const QVariant v = calc ? calc->calc(*ds_, r) : (f >= 0 ? ds_->valueAt(r, f) : QVariant());
         if (isNull(v))
             continue;
         ++count;
@@ -555,7 +567,7 @@ void GridModel::rebuild()
         QVector<bool> null;
         bool numeric = false;
     };
-    auto keysOf = [&](const QString &field) {
+    auto keysOf = [&](const QString &field, bool byDay) {
         Keys k;
         const int c = columnOf(field);
         const GridColumn::Kind kind = c >= 0 ? cols_[c].kind : GridColumn::Text;
@@ -570,7 +582,9 @@ void GridModel::rebuild()
             k.null[i] = isNull(v);
             if (k.null[i])
                 continue;
-            if (kind == GridColumn::Date || kind == GridColumn::DateTime)
+            if (kind == GridColumn::Date && byDay)
+                k.num[i] = toDateTime(v).date().toJulianDay();
+            else if (kind == GridColumn::Date || kind == GridColumn::DateTime)
                 k.num[i] = toDateTime(v).toMSecsSinceEpoch();
             else if (kind == GridColumn::Bool)
                 k.num[i] = truthy(v) ? 1 : 0;
@@ -590,14 +604,15 @@ void GridModel::rebuild()
     };
 
     if (n > 0 && !sortField_.isEmpty() && ds_ && (columnOf(sortField_) >= 0 || ds_->hasField(sortField_))) {
-        const Keys k = keysOf(sortField_);
+        const Keys k = keysOf(sortField_, false);
         const bool desc = sortOrder_ == Qt::DescendingOrder;
         std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return desc ? less(k, b, a) : less(k, a, b); });
     }
     groups_.clear();
     if (n > 0 && !groupField_.isEmpty() && ds_ && (columnOf(groupField_) >= 0 || ds_->hasField(groupField_))) {
-        const Keys k = keysOf(groupField_);
-        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return less(k, a, b); });
+        const Keys k = keysOf(groupField_, true);
+        const bool desc = groupOrder_ == Qt::DescendingOrder;
+        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return desc ? less(k, b, a) : less(k, a, b); });
         const int c = columnOf(groupField_);
         auto same = [&](int a, int b) { return !less(k, a, b) && !less(k, b, a); };
         for (int i = 0; i < n; ++i) {

@@ -102,7 +102,8 @@ public:
     // The texts of the footer cell under a column (several items join with a blank).
     QString footerTextForColumn(int column) const;
 
-    void groupBy(const QString &field);   // empty: no grouping
+    void groupBy(const QString &field);   // empty: no grouping; a date column groups by day
+    void setGroupOrder(Qt::SortOrder order) { groupOrder_ = order; rebuild(); }
     QString groupField() const { return groupField_; }
     int groupCount() const { return int(groups_.size()); }
     QString groupText(int group) const;
@@ -159,10 +160,12 @@ private:
 
     QPointer<DataSet> ds_;
     QVector<GridColumn> cols_;
+    mutable QHash<QString, int> colIndex_;   // field names as given and in lower case
     QHash<QString, QString> fieldFormats_;   // lower-case field -> pattern
     QVector<GridSummary> footer_, groupItems_;
     QString groupField_, sortField_;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    Qt::SortOrder groupOrder_ = Qt::AscendingOrder;
     bool editable_ = false;
     bool inSetData_ = false;
     QVector<int> order_;        // shown order of data rows (ungrouped)

@@ -105,6 +105,7 @@ const std::vector<Item> &Items()
         {RepBuy, "N61", "采购商品明细分析", 156, "Trcgspmx", KeepCode, ""},
         {RepBuy, "N64", "采购商品汇总分析", 156, "Trcgsphz", KeepCode, ""},
         {RepBuy, "N63", "供应商采购汇总分析", 156, "Trcggyshz", KeepCode, ""},
+        {RepBuy, "N62", "供应商采购销售明细分析", 156, NoForm, KeepCode, ""},
         {RepPos, "POS2", "POS销售流水报表", 170, "Trposls", KeepCode, ""},
         {RepPos, "POS3", "POS销售商品明细分析", 170, "Trpossp", KeepCode, ""},
         {RepPos, "POS4", "POS销售商品汇总统计", 170, "Trpossphz", KeepCode, ""},

@@ -13,6 +13,8 @@ namespace MainMenu {
 inline constexpr int NoRight = 0;
 inline constexpr int AdminOnly = -1;
 inline constexpr int KeepCode = -1;
+// The form of an item that opens nothing in this system: the item shows, greyed.
+inline constexpr const char *NoForm = "-";
 
 struct Item {
     const char *menu;      // caption of its menu; "报表管理/采购业务报表" for a submenu
