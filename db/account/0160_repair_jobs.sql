@@ -9,3 +9,9 @@ begin
 end $$;
 
 create trigger kv_job_parts_guard before delete on 维护资料 for each row execute function kv_job_parts_guard();
+
+-- The job window searches customers and numbers by any part of the text.
+create index 维护资料_客户名称_trgm on 维护资料 using gin (客户名称 gin_trgm_ops);
+create index 维护资料_联系人_trgm on 维护资料 using gin (联系人 gin_trgm_ops);
+create index 维护资料_报障单号_trgm on 维护资料 using gin (报障单号 gin_trgm_ops);
+create index 维护资料_维护单号_trgm on 维护资料 using gin (维护单号 gin_trgm_ops);
