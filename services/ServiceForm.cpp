@@ -50,8 +50,13 @@ ServiceForm::ServiceForm(ServiceRoad *road, QWidget *parent) : QWidget(parent), 
     connect(road_, &Archive::stateChanged, this, [this] { ApplyButtons(); });
     connect(gv1, &Grid::rowDoubleClicked, this, [this](int) { ToggleDetail(); });
     connect(auditBadge, &BillBadge::clicked, this, [this] {
-        if (!road_->number().isEmpty())
-            Tlogin::ToggleBillAudit(road_->number(), auditBadge, b2);
+        if (road_->number().isEmpty())
+            return;
+        if (!road_->service().auditUnfinishedMessage.isEmpty() && !road_->finished()) {
+            TMain::ShowInfo(road_->service().auditUnfinishedMessage);
+            return;
+        }
+        Tlogin::ToggleBillAudit(road_->number(), auditBadge, b2);
     });
     connect(settleBadge, &BillBadge::clicked, this, [this] {
         if (b6->isEnabled())
@@ -196,8 +201,9 @@ void ServiceForm::ApplyButtons()
     const bool editing = road_->editing();
     for (QWidget *w : std::initializer_list<QWidget *>{b4, b7, b9})
         w->setEnabled(!editing);
-    b5->setEnabled(!editing && road_->hasRecord() && !road_->service().completeFlagColumn.isEmpty()
-                   && road_->isBlank(road_->service().completeNumberColumn));
+    const ServiceKind &k = road_->service();
+    const bool open = k.completeNumberColumn.isEmpty() ? !road_->finished() : road_->isBlank(k.completeNumberColumn);
+    b5->setEnabled(!editing && road_->hasRecord() && !k.completeFlagColumn.isEmpty() && open);
     b6->setEnabled(!editing && road_->hasRecord() && MaySettle());
     gv1->setEnabled(!editing);
 }
@@ -254,7 +260,7 @@ void ServiceForm::b6Click()
         TMain::ShowInfo(TMain::NotInstalledText());
         return;
     }
-    const QString caller = k.settlementText + road_->text(k.partnerNameColumn);
+    const QString caller = k.settlementText + road_->SettlementPartnerName();
     if (paymoney->LoadSettlement(road_->number(), caller, k.settlementType))
         return;
     QPointer<ServiceForm> self(this);

@@ -41,7 +41,8 @@ void ServiceRoad::ShowView(int index)
         params << G.ServerDate;
     }
     Load(QStringLiteral("select * from %1 where 1=1 %2 %3 order by %4 desc, autoid desc%5")
-             .arg(Sql::ident(service_.record.table), v.filter, G.ShopAndFilter, Sql::ident(service_.dateColumn),
+             .arg(Sql::ident(service_.record.table), v.filter, G.ShopAndFilter,
+                  Sql::ident(service_.viewDateColumn.isEmpty() ? service_.dateColumn : service_.viewDateColumn),
                   limitClause(v.limit)),
          params);
 }
@@ -61,6 +62,8 @@ QString ServiceRoad::SearchSql(int kind, const QString &text, QVariantList *para
 void ServiceRoad::SetNewDefaults()
 {
     list.setValue(service_.numberColumn, TMain::NewBillNo(service_.prefix, service_.record.table, service_.numberColumn));
+    if (!service_.serialColumn.isEmpty())
+        list.setValue(service_.serialColumn, TMain::NewSerialNo(service_.record.table, service_.serialColumn));
 }
 
 bool ServiceRoad::NewRecord()
@@ -133,12 +136,21 @@ bool ServiceRoad::MoneyMoved(const QString &no, bool lock)
     QSqlQuery q = Sql::exec(DM->CON1(), QStringLiteral("select 1 from 借贷结算 where 单号=? and (已收金额<>0 or 已付金额<>0)%1").arg(forUpdate), {no});
     if (q.next())
         return true;
-    QSqlQuery r = Sql::exec(DM->CON1(), QStringLiteral("select %1, 已收金额 from %2 where %3=?%4")
-                                            .arg(Sql::ident(settled), Sql::ident(service_.record.table), Sql::ident(service_.numberColumn), forUpdate),
+    const QString received = service_.receivedColumn.isEmpty() ? QStringLiteral("0") : Sql::ident(service_.receivedColumn);
+    QSqlQuery r = Sql::exec(DM->CON1(), QStringLiteral("select %1, %5 from %2 where %3=?%4")
+                                            .arg(Sql::ident(settled), Sql::ident(service_.record.table), Sql::ident(service_.numberColumn), forUpdate, received),
                             {no});
     if (!r.next())
         return false;
-    return Sql::toInt(r.value(0)) != 0 || !Money::fromVariant(r.value(1)).isZero();
+    if (Sql::toInt(r.value(0)) != 0 || !Money::fromVariant(r.value(1)).isZero())
+        return true;
+    // a finished record with a fee is refused once its settlement row is settled
+    if (!service_.feeColumn.isEmpty() && finished() && money(service_.feeColumn) > Money()) {
+        QSqlQuery s = Sql::exec(DM->CON1(), QStringLiteral("select 1 from 借贷结算 where 单号=? and 结算<>0%1").arg(forUpdate), {no});
+        if (s.next())
+            return true;
+    }
+    return false;
 }
 
 void ServiceRoad::RecheckAudit(const QString &no)
@@ -183,13 +195,15 @@ bool ServiceRoad::Complete(bool audited)
     }
     if (!ChangeRecord(audited))
         return false;
-    try {
-        setValue(service_.completeNumberColumn,
-                 TMain::NewBillNo(service_.completePrefix, service_.record.table, service_.completeNumberColumn));
-    } catch (const DbError &) {
-        Cancel();
-        TMain::ShowSubmitFailed();
-        return false;
+    if (!service_.completeNumberColumn.isEmpty()) {
+        try {
+            setValue(service_.completeNumberColumn,
+                     TMain::NewBillNo(service_.completePrefix, service_.record.table, service_.completeNumberColumn));
+        } catch (const DbError &) {
+            Cancel();
+            TMain::ShowSubmitFailed();
+            return false;
+        }
     }
     setValue(service_.completeFlagColumn, -1);
     setValue(service_.completeDateColumn, QDateTime(G.ServerDate, QTime(0, 0)));

@@ -37,6 +37,8 @@ struct ServiceKind {
     QString numberColumn;           // 报障单号: the number the badges, parts and follow-up rows use
     QString prefix;                 // BZ
     QString dateColumn;             // 报障日期: the list's order
+    QString viewDateColumn;         // the views' order when it is another column
+    QString serialColumn;           // 流水号 of a new record; empty when the kind has none
     int openLimit = 100;            // rows of the opening list
     int rightNew = 0, rightChange = 0, rightDelete = 0, rightSettle = 0, rightExport = 235;
     QString layoutName;             // 维护业务
@@ -59,9 +61,14 @@ struct ServiceKind {
     QString settlementText;         // (维护收款)
     QString partnerNameColumn;      // 客户名称
     QString totalColumn;            // 收款总额
-    QString settledColumn;          // 收款
+    QString settledColumn;          // 收款: set by a free settlement (or the ledger)
+    QString receivedColumn;         // 已收金额 the database keeps on the record; empty when none
     QString freeQuestion, freeLog, freeMessage;
     QString moneyGuardMessage;      // money received or paid refuses a change or delete
+    // A finished record with a fee whose settlement row is settled refuses a change or delete.
+    QString feeColumn;
+    // The audit badge audits only a finished record; else this message.
+    QString auditUnfinishedMessage;
 };
 
 class ServiceRoad : public Archive {
@@ -107,6 +114,11 @@ protected:
     QString RecordName(Naming use) const override;
     // The money columns that say the record has been paid, read locked.
     virtual bool MoneyMoved(const QString &number, bool lock);
+public:
+    // The partner named in the settlement dialog's caller text.
+    virtual QString SettlementPartnerName() const { return text(service_.partnerNameColumn); }
+    bool finished() const { return !service_.completeFlagColumn.isEmpty() && flag(service_.completeFlagColumn); }
+protected:
 
 private:
     ServiceKind service_;

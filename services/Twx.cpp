@@ -122,6 +122,7 @@ ServiceKind RepairJobRoad::Kind()
     k.freeQuestion = QStringLiteral("本单维护业务收款金额为 0 ,请确认本单是否属于免费维护,免费结算后便不可以修改或删除~!");
     k.freeLog = QStringLiteral("免费结算维护业务");
     k.freeMessage = QStringLiteral("本单维护业务已免费结算完成~!");
+    k.receivedColumn = QStringLiteral("已收金额");
     k.moneyGuardMessage = QStringLiteral("本单业务已收取部份或全部金额,如需修改或删除,请先删除收款单~!");
     return k;
 }
