@@ -207,6 +207,7 @@ bool ServiceRoad::Complete(bool audited)
     }
     setValue(service_.completeFlagColumn, -1);
     setValue(service_.completeDateColumn, QDateTime(G.ServerDate, QTime(0, 0)));
+    Completed();
     return true;
 }
 
@@ -227,7 +228,12 @@ bool ServiceRoad::DeleteRecord(bool audited)
 
 bool ServiceRoad::FreeSettle()
 {
-    if (TMain::AskCancelled(service_.freeQuestion) || TMain::SyncServerTime())
+    return FreeSettleSide(service_.totalColumn, service_.settledColumn, service_.freeQuestion, service_.freeMessage);
+}
+
+bool ServiceRoad::FreeSettleSide(const QString &totalColumn, const QString &settledColumn, const QString &question, const QString &message)
+{
+    if (TMain::AskCancelled(question) || TMain::SyncServerTime())
         return false;
     const QString no = number();
     try {
@@ -235,16 +241,16 @@ bool ServiceRoad::FreeSettle()
         // what the form showed is read again, locked: a total changed or a
         // settlement made elsewhere meanwhile is not settled free
         QSqlQuery q = Sql::exec(DM->CON1(), QStringLiteral("select %1, %2 from %3 where autoid=? for update")
-                                                .arg(Sql::ident(service_.totalColumn), Sql::ident(service_.settledColumn),
+                                                .arg(Sql::ident(totalColumn), Sql::ident(settledColumn),
                                                      Sql::ident(service_.record.table)),
                                 {key()});
         if (!q.next())
             throw Refusal{QStringLiteral("本单业务已被删除,请刷新后再操作~!")};
         if (Sql::toInt(q.value(1)) != 0)
-            throw Refusal{service_.freeMessage};
+            throw Refusal{message};
         if (!Money::fromVariant(q.value(0)).isZero())
             throw Refusal{QStringLiteral("本单业务收款金额已不为 0 ,不能免费结算~!")};
-        DM->ExecSql(QStringLiteral("update %1 set %2=-1 where autoid=?").arg(Sql::ident(service_.record.table), Sql::ident(service_.settledColumn)),
+        DM->ExecSql(QStringLiteral("update %1 set %2=-1 where autoid=?").arg(Sql::ident(service_.record.table), Sql::ident(settledColumn)),
                     {key()});
         TMain::LogOperation(service_.freeLog, no);
         t.commit();
@@ -256,7 +262,7 @@ bool ServiceRoad::FreeSettle()
         return false;
     }
     RereadCurrent();
-    TMain::ShowInfo(service_.freeMessage);
+    TMain::ShowInfo(message);
     return true;
 }
 

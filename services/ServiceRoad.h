@@ -98,6 +98,8 @@ public:
     bool DeleteRecord(bool audited);
     // The free settlement of a record whose total is 0 (question, transaction).
     bool FreeSettle();
+    // The same for one side of a record with two (an amount column and its flag).
+    bool FreeSettleSide(const QString &totalColumn, const QString &settledColumn, const QString &question, const QString &message);
     // Reads the current row again from the database (after a settlement elsewhere).
     void RereadCurrent();
 
@@ -109,6 +111,8 @@ public:
 
 protected:
     void SetNewDefaults() override;
+    // Further values of a completion, after its flag and date.
+    virtual void Completed() {}
     void AfterSave() override;
     void AfterDelete() override;
     QString RecordName(Naming use) const override;
