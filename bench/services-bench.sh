@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Benchmark of the repair jobs (not part of `make test`): the views and searches of the
-# job window on 100,000 jobs and 300,000 parts against their bare statements, and a 20-part save.
+# Benchmark of the service windows (not part of `make test`): the views and searches of the
+# repair jobs (100,000 jobs, 300,000 parts, and a 20-part save), the defective-part cases and the
+# outsourcing jobs (100,000 each) against their bare statements.
 #   bench/services-bench.sh [build folder, default build]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

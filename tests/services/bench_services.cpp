@@ -8,6 +8,8 @@
 #include "TestEnv.h"
 #include "Twx.h"
 #include "Twxyj.h"
+#include "Twjfx.h"
+#include "Tywwb.h"
 #include <QElapsedTimer>
 #include <QSqlRecord>
 #include <QtTest>
@@ -34,6 +36,37 @@ double bare(const QString &sql, const QVariantList &params)
         for (int i = 0; i < n; ++i)
             (void)q.value(i);
     return t.nsecsElapsed() / 1e6;
+}
+
+// Every view and search of a service window against its bare statement.
+void measureLists(ServiceRoad &road, const QStringList &texts, int rounds)
+{
+    for (int v = 0; v < road.service().views.size(); ++v) {
+        QVector<double> form, plain;
+        for (int r = 0; r < rounds; ++r) {
+            QElapsedTimer t;
+            t.start();
+            road.ShowView(v);
+            form << t.nsecsElapsed() / 1e6;
+            plain << bare(road.lastSql(), road.lastParams());
+        }
+        std::printf("%-34s %7d rows  %9.1f ms  bare %9.1f ms  ratio %.2f\n", qPrintable(road.service().views[v].caption),
+                    int(road.list.recordCount()), median(form), median(plain), median(form) / median(plain));
+    }
+    for (int s = 0; s < road.service().searches.size(); ++s) {
+        QVector<double> form, plain;
+        QVariantList params;
+        const QString sql = road.SearchSql(s, texts.value(s), &params);
+        for (int r = 0; r < rounds; ++r) {
+            QElapsedTimer t;
+            t.start();
+            DM->OpenSql(road.list, sql, params);
+            form << t.nsecsElapsed() / 1e6;
+            plain << bare(sql, params);
+        }
+        std::printf("%-34s %7d rows  %9.1f ms  bare %9.1f ms  ratio %.2f\n", qPrintable(road.service().searches[s].caption),
+                    int(road.list.recordCount()), median(form), median(plain), median(form) / median(plain));
+    }
 }
 
 void report(const QString &what, int rows, double form, double plain)
@@ -132,6 +165,37 @@ private slots:
             plain << t.nsecsElapsed() / 1e6;
         }
         report(L("20-part save"), 20, median(form), median(plain));
+    }
+
+    // 100,000 defective-part cases and 100,000 outsourcing jobs
+    void casesAndOutsourcing()
+    {
+        TestEnv env;
+        G.ShopWhereFilter = L(" where  shopid=1 ");
+        G.ShopAndFilter = L(" and shopid=1 ");
+        env.exec(L("insert into 联系资料(编号,名称,类别) select g, '单位' || g, '往来客商' from generate_series(1,2000) g"));
+        env.exec(L("set session_replication_role = replica"));
+        env.exec(L("insert into 返修管理(单号,流水号,客户编号,客户名称,联系人,返修商,物流,品名,数量,坏件说明,接件日期,返修费用,收取费用,完成,付款,收款,shopid) "
+                   "select 'FX01-' || lpad(g::text, 12, '0'), g::text, 1 + g % 2000, '单位' || (1 + g % 2000), '联系人' || (g % 997), "
+                   "1 + g % 50, 51 + g % 10, '硬盘' || (g % 300), 1, '坏道', timestamp '2020-01-01' + (g || ' hours')::interval, "
+                   "case when g % 3 = 0 then 0 else 30 end, case when g % 4 = 0 then 0 else 50 end, "
+                   "case when g % 10 < 7 then -1 else 0 end, case when g % 10 < 5 then -1 else 0 end, case when g % 10 < 4 then -1 else 0 end, 1 "
+                   "from generate_series(1,100000) g"));
+        env.exec(L("insert into 业务外包(单号,流水号,客户编号,客户名称,联系人,经办人,外包单位,业务日期,外包日期,外包费用,项目说明,完成,付款,shopid) "
+                   "select 'WB01-' || lpad(g::text, 12, '0'), g::text, 1 + g % 2000, '单位' || (1 + g % 2000), '联系人' || (g % 997), 1, "
+                   "1 + g % 50, timestamp '2020-01-01' + (g || ' hours')::interval, timestamp '2020-01-01' + (g || ' hours')::interval, "
+                   "80, '清洗', case when g % 10 < 7 then -1 else 0 end, case when g % 10 < 5 then -1 else 0 end, 1 "
+                   "from generate_series(1,100000) g"));
+        env.exec(L("set session_replication_role = origin"));
+        env.exec(L("analyze"));
+        {
+            Twjfx f;
+            measureLists(f.job(), {L("FX01-0000000123"), L("硬盘17"), L("单位17"), L("单位17")}, 5);
+        }
+        {
+            Tywwb f;
+            measureLists(f.job(), {L("WB01-0000000123"), L("单位17"), L("单位17")}, 5);
+        }
     }
 };
 
