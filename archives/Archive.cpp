@@ -151,6 +151,11 @@ bool Archive::Validate()
         const QString message = c.test(*this);
         if (message.isEmpty())
             continue;
+        if (c.question) {
+            if (TMain::AskCancelled(message))
+                return false;
+            continue;
+        }
         TMain::ShowInfo(message);
         if (c.warning)
             continue;
@@ -187,7 +192,7 @@ bool Archive::Save()
         TMain::ShowSubmitFailed();
         return false;
     }
-    if (askOnSave_ && TMain::AskCancelled(kind_.saveQuestion.arg(text(kind_.nameColumn))))
+    if (askOnSave_ && TMain::AskCancelled(kind_.saveQuestion.arg(RecordName(Naming::SaveQuestion))))
         return false;
     if (TMain::SyncServerTime())
         return false;
@@ -196,6 +201,12 @@ bool Archive::Save()
     QVector<QVariant> before;
     for (const QString &f : list.fieldNames())
         before << list.value(f);
+    auto restore = [&] {
+        const QStringList fields = list.fieldNames();
+        for (int i = 0; i < fields.size(); ++i)
+            list.setValue(fields[i], before[i]);
+        emit recordShown();
+    };
     const QString action = (state_ == New ? QStringLiteral("新增") : QStringLiteral("修改")) + kind_.logNoun;
     DataSet::Row written;
     try {
@@ -204,16 +215,17 @@ bool Archive::Save()
             setValue(kind_.keyColumn, TakeKey(kind_.table, kind_.keyColumn));
         WriteExtra();
         written = writeRecord();
-        TMain::LogOperation(action, text(kind_.nameColumn));
+        TMain::LogOperation(action, RecordName(Naming::SaveLog));
         if (!kind_.savedMessage.isEmpty())
             TMain::ShowInfo(kind_.savedMessage);
         t.commit();
     } catch (const DbError &) {
-        const QStringList fields = list.fieldNames();
-        for (int i = 0; i < fields.size(); ++i)
-            list.setValue(fields[i], before[i]);
-        emit recordShown();
+        restore();
         TMain::ShowSubmitFailed();
+        return false;
+    } catch (const Refusal &r) {
+        restore();
+        TMain::ShowInfo(r.message);
         return false;
     }
     list.postLocal(written);
@@ -246,19 +258,23 @@ bool Archive::Delete()
         TMain::ShowSubmitFailed();
         return false;
     }
-    const QString name = text(kind_.nameColumn);
-    if (TMain::AskCancelled(kind_.deleteQuestion.arg(name)))
+    if (TMain::AskCancelled(kind_.deleteQuestion.arg(RecordName(Naming::DeleteQuestion))))
         return false;
     if (TMain::SyncServerTime())
         return false;
     try {
         Transaction t(DM->CON1());
-        TMain::LogOperation(kind_.deleteLog, name);
+        DeleteExtra();
+        TMain::LogOperation(kind_.deleteLog, RecordName(Naming::DeleteLog));
         DM->DeleteByKey(kind_.table, kind_.keyColumn, id);
-        TMain::ShowInfo(kind_.deletedMessage);
+        if (!kind_.deletedMessage.isEmpty())
+            TMain::ShowInfo(kind_.deletedMessage);
         t.commit();
     } catch (const DbError &) {
         TMain::ShowSubmitFailed();
+        return false;
+    } catch (const Refusal &r) {
+        TMain::ShowInfo(r.message);
         return false;
     }
     try {

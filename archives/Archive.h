@@ -14,11 +14,13 @@
 class Archive;
 
 // One check of the save: the message when it fails (empty when it passes) and
-// the box that takes the focus. A warning is shown and the checks go on.
+// the box that takes the focus. A warning is shown and the checks go on; a
+// question is asked instead of shown, and Cancel stops the save.
 struct ArchiveCheck {
     QString field;
     std::function<QString(Archive &)> test;
     bool warning = false;
+    bool question = false;
 };
 
 // A column of another table that names the record and so keeps it from deletion.
@@ -119,6 +121,11 @@ protected:
     virtual void AfterDelete() {}
     // A field has changed through setValue (derived fields follow here).
     virtual void FieldChanged(const QString &field) { (void)field; }
+    // Inside the delete transaction, before the record goes; a Refusal stops it.
+    virtual void DeleteExtra() {}
+    // What names the record in a question, a log line or a message.
+    enum class Naming { SaveQuestion, SaveLog, DeleteQuestion, DeleteLog };
+    virtual QString RecordName(Naming use) const { (void)use; return text(kind_.nameColumn); }
 
     void setState(int s);
 

@@ -187,6 +187,11 @@ void ArchivePanel::stateChanged(int state)
     load();
 }
 
+int ArchivePanel::ColumnWidth(const QString &table, const QString &field)
+{
+    return columnLength(table, field);
+}
+
 QString ArchivePanel::plainNumber(const QVariant &v)
 {
     if (!v.isValid() || v.isNull() || v.toString().trimmed().isEmpty())

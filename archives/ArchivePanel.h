@@ -49,6 +49,8 @@ public:
     // Organisations for a 所属机构 drop-down (only the operator's own when he may not see all).
     static void FillOrganisations(QComboBox *box, bool ownOnly);
     static QString OrganisationName(int shopid);
+    // The width of a text column of a table (0 when it has none).
+    static int ColumnWidth(const QString &table, const QString &field);
     // Plain decimal text without trailing zeros ("12.5", "0").
     static QString plainNumber(const QVariant &v);
 

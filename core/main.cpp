@@ -15,6 +15,7 @@
 // Each library's forms, registered with the main window's registry.
 void registerTradeForms();
 void registerWarehouseForms();
+void registerServiceForms();
 void registerReportForms();
 
 int main(int argc, char *argv[])
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     registerArchiveForms();
     registerTradeForms();
     registerWarehouseForms();
+    registerServiceForms();
     registerReportForms();
 
     // 3. the objects that live for the whole run, in this order

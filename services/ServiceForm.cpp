@@ -1,0 +1,325 @@
+#include "ServiceForm.h"
+#include "BillBadge.h"
+#include "Globals.h"
+#include "SettlementDialog.h"
+#include "Sql.h"
+#include "TDM.h"
+#include "TGG.h"
+#include "TMain.h"
+#include "Tlogin.h"
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+ServiceForm::ServiceForm(ServiceRoad *road, QWidget *parent) : QWidget(parent), road_(road)
+{
+    road_->setParent(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    mainLayout = new QVBoxLayout(this);
+    mainLayout->setContentsMargins(4, 4, 4, 4);
+    buildToolBar();
+
+    auto *split = new QSplitter(Qt::Vertical, this);
+    gv1 = new Grid(split);
+    gv1->setObjectName(QStringLiteral("gv1"));
+    detail = new QWidget(split);
+    detail->setObjectName(QStringLiteral("detail"));
+    detailLayout = new QVBoxLayout(detail);
+    detailLayout->setContentsMargins(0, 0, 0, 0);
+    split->addWidget(gv1);
+    split->addWidget(detail);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    mainLayout->addWidget(split, 1);
+    detail->hide();
+
+    panel_ = new ArchivePanel(road_, this);
+    panel_->setButtons(b2, b3, {});
+    panel_->lockWhileEditing(gv1);
+
+    connect(road_, &Archive::recordShown, this, &ServiceForm::showRecord);
+    connect(road_, &Archive::stateChanged, this, [this] { ApplyButtons(); });
+    connect(gv1, &Grid::rowDoubleClicked, this, [this](int) { ToggleDetail(); });
+    connect(auditBadge, &BillBadge::clicked, this, [this] {
+        if (road_->number().isEmpty())
+            return;
+        if (!road_->service().auditUnfinishedMessage.isEmpty() && !road_->finished()) {
+            TMain::ShowInfo(road_->service().auditUnfinishedMessage);
+            return;
+        }
+        Tlogin::ToggleBillAudit(road_->number(), auditBadge, b2);
+    });
+    connect(settleBadge, &BillBadge::clicked, this, [this] {
+        if (b6->isEnabled())
+            b6Click();
+    });
+}
+
+ServiceForm::~ServiceForm()
+{
+    gv1->setDataSet(nullptr);
+}
+
+void ServiceForm::buildToolBar()
+{
+    auto *bar = new QHBoxLayout;
+    auto button = [&](QPushButton *&b, const char *name, const QString &text) {
+        b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        bar->addWidget(b);
+    };
+    auto tool = [&](QToolButton *&b, const char *name, const QString &text, QMenu *&menu) {
+        b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(text);
+        b->setPopupMode(QToolButton::InstantPopup);
+        menu = new QMenu(b);
+        b->setMenu(menu);
+        bar->addWidget(b);
+    };
+    button(b2, "b2", QStringLiteral("新增"));
+    button(b3, "b3", QStringLiteral("修改"));
+    button(b4, "b4", QStringLiteral("删除"));
+    button(b5, "b5", QStringLiteral("完成"));
+    button(b6, "b6", QStringLiteral("收款"));
+    tool(b7, "b7", QStringLiteral("打印"), printMenu);
+    tool(b9, "b9", QStringLiteral("更多功能"), moreMenu);
+    bar->addSpacing(12);
+    cb_search = new QComboBox(this);
+    cb_search->setObjectName(QStringLiteral("cb_search"));
+    bar->addWidget(cb_search);
+    e_search = new QLineEdit(this);
+    e_search->setObjectName(QStringLiteral("e_search"));
+    e_search->setFixedWidth(150);
+    bar->addWidget(e_search);
+    button(b8, "b8", QStringLiteral("查询"));
+    c1 = new QCheckBox(QStringLiteral("设计"), this);
+    c1->setObjectName(QStringLiteral("c1"));
+    bar->addWidget(c1);
+    auditBadge = new BillBadge(this);
+    auditBadge->setObjectName(QStringLiteral("auditBadge"));
+    settleBadge = new BillBadge(this);
+    settleBadge->setObjectName(QStringLiteral("settleBadge"));
+    bar->addWidget(auditBadge);
+    bar->addWidget(settleBadge);
+    bar->addStretch();
+    button(b_exit, "b_exit", QStringLiteral("退出"));
+    b_exit->setToolTip(QStringLiteral("退出本操作界面"));
+    mainLayout->addLayout(bar);
+
+    connect(b2, &QPushButton::clicked, this, &ServiceForm::b2Click);
+    connect(b3, &QPushButton::clicked, this, &ServiceForm::b3Click);
+    connect(b4, &QPushButton::clicked, this, &ServiceForm::b4Click);
+    connect(b5, &QPushButton::clicked, this, &ServiceForm::b5Click);
+    connect(b6, &QPushButton::clicked, this, &ServiceForm::b6Click);
+    connect(b8, &QPushButton::clicked, this, &ServiceForm::b8Click);
+    connect(e_search, &QLineEdit::returnPressed, this, &ServiceForm::b8Click);
+    connect(c1, &QCheckBox::toggled, this, [this] { TGG::CheckReportDesignRight(c1); });
+    connect(b_exit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ServiceForm::FormCreate()
+{
+    const ServiceKind &k = road_->service();
+    auto *grid = new QGridLayout;
+    detailLayout->insertLayout(0, grid);
+    BuildDetail(grid);
+
+    gv1->setColumns(ListColumns());
+    if (!k.countFooter.isEmpty())
+        gv1->setFooter({{k.numberColumn, GridSummary::Count, k.countFooter}});
+    gv1->setDataSet(&road_->list);
+    if (!k.layoutName.isEmpty())
+        Tlogin::RestoreGridLayout(gv1, k.layoutName);
+
+    for (const ServicePrint &p : k.prints) {
+        QAction *a = printMenu->addAction(p.caption);
+        connect(a, &QAction::triggered, this, [this, t = p.templateName] { PrintRecord(t); });
+    }
+    if (!k.exportTitle.isEmpty()) {
+        printMenu->addSeparator();
+        connect(printMenu->addAction(k.exportCaption), &QAction::triggered, this, &ServiceForm::ExportList);
+    }
+    for (int i = 0; i < k.views.size(); ++i)
+        connect(moreMenu->addAction(k.views[i].caption), &QAction::triggered, this, [this, i] { road_->ShowView(i); });
+    moreMenu->addSeparator();
+    detailAction = moreMenu->addAction(QStringLiteral("显示详细资料"));
+    connect(detailAction, &QAction::triggered, this, &ServiceForm::ToggleDetail);
+    if (!k.layoutName.isEmpty())
+        connect(moreMenu->addAction(QStringLiteral("保存明细表单布局")), &QAction::triggered, this,
+                [this, n = k.layoutName] { Tlogin::SaveGridLayout(gv1, n); });
+    for (const ServiceSearch &s : k.searches)
+        cb_search->addItem(s.caption);
+    cb_search->setCurrentIndex(0);
+    e_search->setText(QDate::currentDate().toString(QStringLiteral("yyyyMM")));
+
+    try {
+        DM->OpenIfClosed(DM->Qdepar);
+        DM->OpenIfClosed(DM->Qczy);
+        DM->OpenIfClosed(DM->Qemp);
+        DM->OpenIfClosed(DM->Qware);
+        DM->OpenIfClosed(DM->QMain);
+        if (G.OpenBillPending == 1)
+            detail->show();
+        road_->Open();
+    } catch (const DbError &) {
+        TMain::ShowSubmitFailed();
+    }
+    // the number asked for is this form's; the next form opens its usual list
+    G.OpenBillPending = 0;
+    ApplyButtons();
+    showRecord();
+}
+
+void ServiceForm::showRecord()
+{
+    const QString no = road_->number();
+    if (!road_->editing() && !no.isEmpty()) {
+        TMain::ShowAuditState(auditBadge, no);
+        TMain::ShowSettleState(settleBadge, no);
+    }
+    RecordShown();
+    ApplyButtons();
+}
+
+bool ServiceForm::MaySettle() const
+{
+    return false;
+}
+
+void ServiceForm::ApplyButtons()
+{
+    const bool editing = road_->editing();
+    for (QWidget *w : std::initializer_list<QWidget *>{b4, b7, b9})
+        w->setEnabled(!editing);
+    const ServiceKind &k = road_->service();
+    const bool open = k.completeNumberColumn.isEmpty() ? !road_->finished() : road_->isBlank(k.completeNumberColumn);
+    b5->setEnabled(!editing && road_->hasRecord() && !k.completeFlagColumn.isEmpty() && open);
+    b6->setEnabled(!editing && road_->hasRecord() && MaySettle());
+    gv1->setEnabled(!editing);
+}
+
+void ServiceForm::b2Click()
+{
+    if (road_->editing()) {
+        road_->SaveRecord();
+        return;
+    }
+    if (!road_->NewRecord())
+        return;
+    TMain::MarkUnaudited(auditBadge);
+    TMain::MarkUnsettled(settleBadge);
+    detail->show();
+    detailAction->setText(QStringLiteral("关闭详细资料"));
+}
+
+void ServiceForm::b3Click()
+{
+    if (road_->editing()) {
+        road_->Cancel();
+        return;
+    }
+    if (road_->ChangeRecord(auditBadge->image() == BillBadge::Audited)) {
+        detail->show();
+        detailAction->setText(QStringLiteral("关闭详细资料"));
+    }
+}
+
+void ServiceForm::b4Click()
+{
+    road_->DeleteRecord(auditBadge->image() == BillBadge::Audited);
+}
+
+void ServiceForm::b5Click()
+{
+    if (road_->Complete(auditBadge->image() == BillBadge::Audited)) {
+        detail->show();
+        detailAction->setText(QStringLiteral("关闭详细资料"));
+    }
+}
+
+void ServiceForm::b6Click()
+{
+    const ServiceKind &k = road_->service();
+    if (!Tlogin::CheckRight(k.rightSettle) || TMain::NoDataToOperate(road_->list) || TMain::EditingBlocks(b2))
+        return;
+    if (road_->money(k.totalColumn).isZero()) {
+        road_->FreeSettle();
+        return;
+    }
+    if (!paymoney) {
+        TMain::ShowInfo(TMain::NotInstalledText());
+        return;
+    }
+    const QString caller = k.settlementText + road_->SettlementPartnerName();
+    if (paymoney->LoadSettlement(road_->number(), caller, k.settlementType))
+        return;
+    QPointer<ServiceForm> self(this);
+    paymoney->ShowSettlement([self] {
+        if (self)
+            self->road_->RereadCurrent();
+    });
+}
+
+void ServiceForm::b8Click()
+{
+    QVariantList params;
+    const int kind = qMax(0, cb_search->currentIndex());
+    if (kind >= road_->service().searches.size())
+        return;
+    const QString sql = road_->SearchSql(kind, e_search->text(), &params);
+    try {
+        TMain::SearchBills(b2, e_search, road_->list, sql, params);
+    } catch (const DbError &) {
+        TMain::ShowSubmitFailed();
+    }
+}
+
+void ServiceForm::ToggleDetail()
+{
+    detail->setVisible(detail->isHidden());
+    detailAction->setText(!detail->isHidden() ? QStringLiteral("关闭详细资料") : QStringLiteral("显示详细资料"));
+}
+
+PrintRequest ServiceForm::MakePrintRequest(const QString &templateName)
+{
+    PrintRequest r;
+    r.templateName = templateName;
+    r.dataSets.append({road_->kind().table, &road_->list});
+    return r;
+}
+
+void ServiceForm::PrintRecord(const QString &templateName)
+{
+    if (TMain::NoDataToOperate(road_->list))
+        return;
+    TGG::CheckReportDesignRight(c1);
+    PrintRequest r = MakePrintRequest(templateName);
+    r.design = c1->isChecked();
+    TMain::PrintReport(r);
+}
+
+void ServiceForm::ExportList()
+{
+    ArchivePanel::Export(gv1, road_->service().exportTitle);
+}
+
+void ServiceForm::closeEvent(QCloseEvent *e)
+{
+    // closing discards an entry without asking
+    road_->Cancel();
+    G.OpenBillPending = 0;
+    DM->FilterEmployees(0);
+    DM->FilterWarehouses(0);
+    DM->FilterDepartments(0);
+    e->accept();
+}

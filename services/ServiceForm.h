@@ -1,0 +1,95 @@
+#pragma once
+// The window of a single-table service record: a tool bar whose 新增/修改 turn
+// into 确定/取消 while editing, the list of records, a detail panel shown and
+// hidden by a double click, the audit and settlement badges, the views and
+// prints of the kind and its search kinds. The work is the road's
+// (ServiceRoad); a kind builds its detail boxes and list columns.
+
+#include "ArchivePanel.h"
+#include "Grid.h"
+#include "PickTarget.h"
+#include "ReportEngine.h"
+#include "ServiceRoad.h"
+#include <QWidget>
+
+class BillBadge;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+class ServiceForm : public QWidget, public PickTarget {
+    Q_OBJECT
+    Q_PROPERTY(int editState READ editState)
+public:
+    ServiceForm(ServiceRoad *road, QWidget *parent = nullptr);
+    ~ServiceForm() override;
+
+    ServiceRoad &road() { return *road_; }
+    int editState() const { return road_->state(); }
+    ArchivePanel *panel() const { return panel_; }
+
+    // Opening: layout, shared lists, the opening list.
+    void FormCreate();
+
+    QPushButton *b2 = nullptr;      // 新增 / 确定
+    QPushButton *b3 = nullptr;      // 修改 / 取消
+    QPushButton *b4 = nullptr;      // 删除
+    QPushButton *b5 = nullptr;      // 完成
+    QPushButton *b6 = nullptr;      // 收款 / 付款 / 结算
+    QToolButton *b7 = nullptr;      // 打印
+    QToolButton *b9 = nullptr;      // 更多功能
+    QComboBox *cb_search = nullptr; // search kind
+    QLineEdit *e_search = nullptr;
+    QPushButton *b8 = nullptr;      // 查询
+    QCheckBox *c1 = nullptr;        // 设计
+    QPushButton *b_exit = nullptr;
+    BillBadge *auditBadge = nullptr;
+    BillBadge *settleBadge = nullptr;
+    Grid *gv1 = nullptr;            // the list
+    QWidget *detail = nullptr;      // the detail panel
+
+    void b2Click();
+    void b3Click();
+    void b4Click();
+    void b5Click();
+    virtual void b6Click();
+    void b8Click();
+    void ToggleDetail();
+    void PrintRecord(const QString &templateName);
+    void ExportList();
+
+    // PickTarget
+    QObject *pickOwner() override { return this; }
+    bool AcceptsPick(int code) const override { (void)code; return road_->editing(); }
+    void PickContact(int code, const ContactPick &c) override { road_->WriteContact(code, c); }
+
+protected:
+    virtual void BuildDetail(QGridLayout *panel) = 0;
+    virtual QVector<GridColumn> ListColumns() = 0;
+    // The record on screen changed (browse) or its state did.
+    virtual void RecordShown() {}
+    virtual PrintRequest MakePrintRequest(const QString &templateName);
+    // Enabling of the kind's buttons beyond the edit pair.
+    virtual void ApplyButtons();
+    // Settlement is possible for the record shown (the 收款 button).
+    virtual bool MaySettle() const;
+
+    void closeEvent(class QCloseEvent *e) override;
+
+    QVBoxLayout *mainLayout = nullptr;
+    QVBoxLayout *detailLayout = nullptr;
+    QMenu *printMenu = nullptr;
+    QMenu *moreMenu = nullptr;
+    QAction *detailAction = nullptr;
+
+private:
+    void buildToolBar();
+    void showRecord();
+    ServiceRoad *road_;
+    ArchivePanel *panel_;
+};

@@ -1,0 +1,13 @@
+// The business service forms in the main window's registry.
+#include "FormRegistry.h"
+#include "Twjfx.h"
+#include "Twx.h"
+#include "Tywwb.h"
+
+void registerServiceForms()
+{
+    using Way = FormRegistry::Way;
+    FormRegistry::Register(QStringLiteral("Twx"), Way::MdiChild, [](QWidget *parent) { return new Twx(parent); });
+    FormRegistry::Register(QStringLiteral("Twjfx"), Way::MdiChild, [](QWidget *parent) { return new Twjfx(parent); });
+    FormRegistry::Register(QStringLiteral("Tywwb"), Way::MdiChild, [](QWidget *parent) { return new Tywwb(parent); });
+}

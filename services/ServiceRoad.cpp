@@ -1,0 +1,308 @@
+#include "ServiceRoad.h"
+#include "ArchivePanel.h"
+#include "PickLines.h"
+#include "Globals.h"
+#include "Sql.h"
+#include "TDM.h"
+#include "TMain.h"
+#include "Tlogin.h"
+
+namespace {
+QString limitClause(int limit)
+{
+    return limit > 0 ? QStringLiteral(" limit %1").arg(limit) : QString();
+}
+} // namespace
+
+ServiceRoad::ServiceRoad(ServiceKind kind, QObject *parent) : Archive(kind.record, parent), service_(std::move(kind))
+{
+    setAskOnSave(true);
+}
+
+void ServiceRoad::Open()
+{
+    const ServiceKind &k = service_;
+    if (G.OpenBillPending == 1) {
+        Load(QStringLiteral("select * from %1 where %2=?").arg(Sql::ident(k.record.table), Sql::ident(k.numberColumn)),
+             {G.OpenBillNo});
+        return;
+    }
+    Load(QStringLiteral("select * from %1 %2 order by %3 desc, autoid desc%4")
+             .arg(Sql::ident(k.record.table), G.ShopWhereFilter, Sql::ident(k.dateColumn), limitClause(k.openLimit)));
+}
+
+void ServiceRoad::ShowView(int index)
+{
+    const ServiceView &v = service_.views.at(index);
+    QVariantList params;
+    if (v.beforeServerDate) {
+        if (TMain::SyncServerTime())
+            return;
+        params << G.ServerDate;
+    }
+    Load(QStringLiteral("select * from %1 where 1=1 %2 %3 order by %4 desc, autoid desc%5")
+             .arg(Sql::ident(service_.record.table), v.filter, G.ShopAndFilter,
+                  Sql::ident(service_.viewDateColumn.isEmpty() ? service_.dateColumn : service_.viewDateColumn),
+                  limitClause(v.limit)),
+         params);
+}
+
+QString ServiceRoad::SearchSql(int kind, const QString &text, QVariantList *params) const
+{
+    const ServiceSearch &s = service_.searches.at(kind);
+    const QString pattern = Sql::likeContains(text);
+    params->clear();
+    for (QChar c : s.condition)
+        if (c == QLatin1Char('?'))
+            *params << pattern;
+    return QStringLiteral("select * from %1 where %2 %3 order by autoid desc%4")
+        .arg(Sql::ident(service_.record.table), s.condition, G.ShopAndFilter, limitClause(s.limit));
+}
+
+void ServiceRoad::SetNewDefaults()
+{
+    list.setValue(service_.numberColumn, TMain::NewBillNo(service_.prefix, service_.record.table, service_.numberColumn));
+    if (!service_.serialColumn.isEmpty())
+        list.setValue(service_.serialColumn, TMain::NewSerialNo(service_.record.table, service_.serialColumn));
+}
+
+bool ServiceRoad::NewRecord()
+{
+    if (editing() || !Tlogin::CheckRight(service_.rightNew) || TMain::SyncServerTime())
+        return false;
+    return BeginNew();
+}
+
+bool ServiceRoad::SaveRecord()
+{
+    const QString action = state() == New ? QStringLiteral("新增") : QStringLiteral("修改");
+    if (!Save())
+        return false;
+    if (!service_.savedMessage.isEmpty())
+        TMain::ShowInfo(service_.savedMessage.arg(action));
+    return true;
+}
+
+void ServiceRoad::WriteContact(int code, const ContactPick &c)
+{
+    if (!editing())
+        return;
+    for (const PickLines::HeaderField &h : PickLines::ContactHeaderFields(code)) {
+        const QString field = QString::fromUtf8(h.field);
+        if (!list.hasField(field))
+            continue;
+        if (h.from == PickLines::ContactField::Id) {
+            setValue(field, c.id);
+            continue;
+        }
+        QString v;
+        switch (h.from) {
+        case PickLines::ContactField::Name: v = c.name; break;
+        case PickLines::ContactField::Contact: v = c.contact; break;
+        case PickLines::ContactField::Address: v = c.address; break;
+        case PickLines::ContactField::Phone: v = c.phone; break;
+        case PickLines::ContactField::Vip: v = c.vip; break;
+        default: break;
+        }
+        // a contact book entry may be wider than the record's column
+        if (const int width = ArchivePanel::ColumnWidth(kind().table, field); width > 0)
+            v = v.left(width);
+        setValue(field, v);
+    }
+}
+
+bool ServiceRoad::MoneyBlocks()
+{
+    if (service_.moneyGuardMessage.isEmpty())
+        return false;
+    try {
+        if (!MoneyMoved(number(), false))
+            return false;
+    } catch (const DbError &) {
+        TMain::ShowSubmitFailed();
+        return true;
+    }
+    TMain::ShowInfo(service_.moneyGuardMessage);
+    return true;
+}
+
+bool ServiceRoad::MoneyMoved(const QString &no, bool lock)
+{
+    const QString settled = service_.settledColumn;
+    if (settled.isEmpty())
+        return false;
+    const QString forUpdate = lock ? QStringLiteral(" for update") : QString();
+    // the settlement rows of the record, then the record's own received amount and flag
+    QSqlQuery q = Sql::exec(DM->CON1(), QStringLiteral("select 1 from 借贷结算 where 单号=? and (已收金额<>0 or 已付金额<>0)%1").arg(forUpdate), {no});
+    if (q.next())
+        return true;
+    const QString received = service_.receivedColumn.isEmpty() ? QStringLiteral("0") : Sql::ident(service_.receivedColumn);
+    QSqlQuery r = Sql::exec(DM->CON1(), QStringLiteral("select %1, %5 from %2 where %3=?%4")
+                                            .arg(Sql::ident(settled), Sql::ident(service_.record.table), Sql::ident(service_.numberColumn), forUpdate, received),
+                            {no});
+    if (!r.next())
+        return false;
+    if (Sql::toInt(r.value(0)) != 0 || !Money::fromVariant(r.value(1)).isZero())
+        return true;
+    // a finished record with a fee is refused once its settlement row is settled
+    if (!service_.feeColumn.isEmpty() && finished() && money(service_.feeColumn) > Money()) {
+        QSqlQuery s = Sql::exec(DM->CON1(), QStringLiteral("select 1 from 借贷结算 where 单号=? and 结算<>0%1").arg(forUpdate), {no});
+        if (s.next())
+            return true;
+    }
+    return false;
+}
+
+void ServiceRoad::RecheckAudit(const QString &no)
+{
+    const QVariant a = Sql::scalar(DM->CON1(), QStringLiteral("select 审核 from 业务审核 where 单号=? for update"), {no});
+    if (a.isValid() && Sql::toInt(a) != 0)
+        throw Refusal{QStringLiteral("业务单据已审核,如要修改或删除须先执行业务反审核操作~!")};
+}
+
+void ServiceRoad::RecheckGuards(bool audit)
+{
+    // another workstation may have audited or settled the record since the form
+    // looked: the register rows are read again, locked, in this transaction
+    const QString no = number();
+    if (audit)
+        RecheckAudit(no);
+    if (!service_.moneyGuardMessage.isEmpty() && MoneyMoved(no, true))
+        throw Refusal{service_.moneyGuardMessage};
+}
+
+bool ServiceRoad::ChangeRecord(bool audited)
+{
+    if (editing() || TMain::NoDataToOperate(list) || !Tlogin::CheckRight(service_.rightChange))
+        return false;
+    const bool completed = !service_.completeFlagColumn.isEmpty() && flag(service_.completeFlagColumn);
+    if (completed && audited) {
+        TMain::ShowInfo(QStringLiteral("业务单据已审核,如要修改或删除须先执行业务反审核操作~!"));
+        return false;
+    }
+    if (MoneyBlocks() || TMain::SyncServerTime())
+        return false;
+    return BeginChange();
+}
+
+bool ServiceRoad::Complete(bool audited)
+{
+    if (editing() || TMain::NoDataToOperate(list))
+        return false;
+    if (flag(service_.completeFlagColumn)) {
+        TMain::ShowInfo(service_.alreadyCompleteMessage);
+        return false;
+    }
+    if (!ChangeRecord(audited))
+        return false;
+    if (!service_.completeNumberColumn.isEmpty()) {
+        try {
+            setValue(service_.completeNumberColumn,
+                     TMain::NewBillNo(service_.completePrefix, service_.record.table, service_.completeNumberColumn));
+        } catch (const DbError &) {
+            Cancel();
+            TMain::ShowSubmitFailed();
+            return false;
+        }
+    }
+    setValue(service_.completeFlagColumn, -1);
+    setValue(service_.completeDateColumn, QDateTime(G.ServerDate, QTime(0, 0)));
+    Completed();
+    return true;
+}
+
+bool ServiceRoad::DeleteRecord(bool audited)
+{
+    if (editing() || !Tlogin::CheckRight(service_.rightDelete) || TMain::NoDataToOperate(list))
+        return false;
+    const bool completed = !service_.completeFlagColumn.isEmpty() && flag(service_.completeFlagColumn);
+    if (completed && audited) {
+        TMain::ShowInfo(QStringLiteral("业务单据已审核,如要修改或删除须先执行业务反审核操作~!"));
+        return false;
+    }
+    if (MoneyBlocks())
+        return false;
+    deletedName_ = RecordName(Naming::DeleteLog);
+    return Delete();
+}
+
+bool ServiceRoad::FreeSettle()
+{
+    return FreeSettleSide(service_.totalColumn, service_.settledColumn, service_.freeQuestion, service_.freeMessage);
+}
+
+bool ServiceRoad::FreeSettleSide(const QString &totalColumn, const QString &settledColumn, const QString &question, const QString &message)
+{
+    if (TMain::AskCancelled(question) || TMain::SyncServerTime())
+        return false;
+    const QString no = number();
+    try {
+        Transaction t(DM->CON1());
+        // what the form showed is read again, locked: a total changed or a
+        // settlement made elsewhere meanwhile is not settled free
+        QSqlQuery q = Sql::exec(DM->CON1(), QStringLiteral("select %1, %2 from %3 where autoid=? for update")
+                                                .arg(Sql::ident(totalColumn), Sql::ident(settledColumn),
+                                                     Sql::ident(service_.record.table)),
+                                {key()});
+        if (!q.next())
+            throw Refusal{QStringLiteral("本单业务已被删除,请刷新后再操作~!")};
+        if (Sql::toInt(q.value(1)) != 0)
+            throw Refusal{message};
+        if (!Money::fromVariant(q.value(0)).isZero())
+            throw Refusal{QStringLiteral("本单业务收款金额已不为 0 ,不能免费结算~!")};
+        DM->ExecSql(QStringLiteral("update %1 set %2=-1 where autoid=?").arg(Sql::ident(service_.record.table), Sql::ident(settledColumn)),
+                    {key()});
+        TMain::LogOperation(service_.freeLog, no);
+        t.commit();
+    } catch (const Refusal &r) {
+        TMain::ShowInfo(r.message);
+        return false;
+    } catch (const DbError &) {
+        TMain::ShowSubmitFailed();
+        return false;
+    }
+    RereadCurrent();
+    TMain::ShowInfo(message);
+    return true;
+}
+
+void ServiceRoad::RereadCurrent()
+{
+    if (editing() || !list.isActive() || list.isEmpty())
+        return;
+    try {
+        DataSet fresh;
+        DM->OpenSql(fresh, QStringLiteral("select * from %1 where autoid=?").arg(Sql::ident(service_.record.table)), {key()});
+        if (fresh.isEmpty()) {
+            list.removeLocal();
+        } else {
+            list.edit();
+            for (const QString &f : fresh.fieldNames())
+                if (list.hasField(f))
+                    list.setValue(f, fresh.value(f));
+            list.postLocal();
+        }
+    } catch (const DbError &) {
+        list.cancel();
+        TMain::ShowSubmitFailed();
+    }
+    emit recordShown();
+}
+
+QString ServiceRoad::RecordName(Naming use) const
+{
+    (void)use;
+    return number();
+}
+
+void ServiceRoad::AfterSave()
+{
+    // the database keeps columns of its own (received amount, profit): shown as stored
+    RereadCurrent();
+}
+
+void ServiceRoad::AfterDelete()
+{
+    if (!service_.deletedMessage.isEmpty())
+        TMain::ShowInfo(service_.deletedMessage.arg(deletedName_));
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The road of the single-table service records (repair jobs, defective parts,
+// outsourcing, brand register, projects, memo): one row per record, keyed by
+// its autoid and named by a document number; the list with its views and
+// searches, the three edit states, the save and delete transactions with the
+// guards read again inside them, completion and the free settlement. It is
+// the archive road with what a service record needs beyond it; a kind is a
+// descriptor plus the steps where it differs.
+
+#include "Archive.h"
+#include <QDate>
+
+// A list of the 更多功能 menu: limit 0 lists every row. The filter is a
+// constant fragment; overdue views compare the deadline with the server date.
+struct ServiceView {
+    QString caption;
+    int limit = 0;
+    QString filter;
+    bool beforeServerDate = false;   // the filter's one ? is the server date
+};
+
+// A search kind: the condition's every ? takes the search text (contained).
+struct ServiceSearch {
+    QString caption;
+    QString condition;
+    int limit = 0;
+};
+
+struct ServicePrint {
+    QString caption;
+    QString templateName;
+};
+
+struct ServiceKind {
+    ArchiveKind record;             // table, autoid key, checks, questions, log texts
+    QString className;              // Twx
+    QString numberColumn;           // 报障单号: the number the badges, parts and follow-up rows use
+    QString prefix;                 // BZ
+    QString dateColumn;             // 报障日期: the list's order
+    QString viewDateColumn;         // the views' order when it is another column
+    QString serialColumn;           // 流水号 of a new record; empty when the kind has none
+    int openLimit = 100;            // rows of the opening list
+    int rightNew = 0, rightChange = 0, rightDelete = 0, rightSettle = 0, rightExport = 235;
+    QString layoutName;             // 维护业务
+    QString countFooter;            // 业务= # 单
+    QString savedMessage;           // with %1 for the action word (新增 / 修改)
+    QString deletedMessage;         // with %1 for the record's name
+    QList<ServiceView> views;
+    QList<ServiceSearch> searches;
+    QList<ServicePrint> prints;
+    QString exportTitle;            // empty: no export
+    QString exportCaption;          // its entry in the print menu
+
+    // Completion: the number it takes (WX) and the flag and date it sets.
+    QString completePrefix, completeNumberColumn, completeFlagColumn, completeDateColumn;
+    QString alreadyCompleteMessage;
+
+    // Settlement: 1 receipt, 2 payment; the dialog's caller text is this text
+    // + the partner's name; a zero total settles free after the question.
+    int settlementType = 0;
+    QString settlementText;         // (维护收款)
+    QString partnerNameColumn;      // 客户名称
+    QString totalColumn;            // 收款总额
+    QString settledColumn;          // 收款: set by a free settlement (or the ledger)
+    QString receivedColumn;         // 已收金额 the database keeps on the record; empty when none
+    QString freeQuestion, freeLog, freeMessage;
+    QString moneyGuardMessage;      // money received or paid refuses a change or delete
+    // A finished record with a fee whose settlement row is settled refuses a change or delete.
+    QString feeColumn;
+    // The audit badge audits only a finished record; else this message.
+    QString auditUnfinishedMessage;
+};
+
+class ServiceRoad : public Archive {
+    Q_OBJECT
+public:
+    explicit ServiceRoad(ServiceKind kind, QObject *parent = nullptr);
+
+    const ServiceKind &service() const { return service_; }
+    QString number() const { return trimmed(service_.numberColumn); }
+
+    // The opening list: the newest of the organisation, or the pending number.
+    void Open();
+    void ShowView(int index);
+    // The statement of a search kind with its values (the text contained).
+    QString SearchSql(int kind, const QString &text, QVariantList *params) const;
+
+    // 新增 and 修改 with their rights and guards; audited: the form's badge.
+    bool NewRecord();
+    // 确定: the checks, the question and the save; the saved message after the commit.
+    bool SaveRecord();
+    // A picked contact into the record's columns of the caller code, each cut
+    // to the width of its column.
+    void WriteContact(int code, const struct ContactPick &c);
+    bool ChangeRecord(bool audited);
+    // 完成: through 修改, then the completion number, flag and date.
+    bool Complete(bool audited);
+    bool DeleteRecord(bool audited);
+    // The free settlement of a record whose total is 0 (question, transaction).
+    bool FreeSettle();
+    // The same for one side of a record with two (an amount column and its flag).
+    bool FreeSettleSide(const QString &totalColumn, const QString &settledColumn, const QString &question, const QString &message);
+    // Reads the current row again from the database (after a settlement elsewhere).
+    void RereadCurrent();
+
+    // The guards as the form sees them; each shows its refusal.
+    bool MoneyBlocks();
+    // The same guards read again, locked, inside a transaction; throw Refusal.
+    void RecheckGuards(bool audit);
+    static void RecheckAudit(const QString &number);
+
+protected:
+    void SetNewDefaults() override;
+    // Further values of a completion, after its flag and date.
+    virtual void Completed() {}
+    void AfterSave() override;
+    void AfterDelete() override;
+    QString RecordName(Naming use) const override;
+    // The money columns that say the record has been paid, read locked.
+    virtual bool MoneyMoved(const QString &number, bool lock);
+public:
+    // The partner named in the settlement dialog's caller text.
+    virtual QString SettlementPartnerName() const { return text(service_.partnerNameColumn); }
+    bool finished() const { return !service_.completeFlagColumn.isEmpty() && flag(service_.completeFlagColumn); }
+protected:
+
+private:
+    ServiceKind service_;
+    QString deletedName_;
+};
