@@ -37,7 +37,7 @@ public:
     static std::optional<Money> parseInput(const QString &text, QString *error = nullptr,
                                            const QStringList &symbols = {QStringLiteral("￥"), QStringLiteral("¥"),
                                                                          QStringLiteral("%")});
-    static QString inputError() { return QStringLiteral("输入的数字格式不正确,请重新输入~!"); }
+    static QString inputError() { return QStringLiteral("输入的数据格式不正确,请重新输入~!"); }
     // Parses or gives zero for empty/invalid text.
     static Money fromString(const QString &text);
     // Reads a database value: decimal text, integer, NULL (zero). A double is

@@ -539,6 +539,7 @@ private slots:
         QCOMPARE(f.road().lines.recordCount(), 1);
         QCOMPARE(f.road().lines.integer(L("质保天")), 40000);
         QCOMPARE(count(L("select count(*) from 进仓明细view")), 1);
+    }
 
     void aClerkEntersEachDocumentWithMouseAndKeys_data()
     {
