@@ -148,6 +148,8 @@ protected:
     // 录入商品序列号 and 查看商品序列号 in the 更多功能 menu.
     void addSerialNumberEntries();
     void applyState();
+    // After the tool bar and the boxes followed the edit state: what a kind enables beyond them.
+    virtual void StateApplied() {}
 
     QVBoxLayout *mainLayout = nullptr;
     QGridLayout *headerLayout = nullptr;

@@ -10,10 +10,19 @@
 #include <QVariantList>
 #include <stdexcept>
 
+class QSqlError;
+
 class DbError : public std::runtime_error {
 public:
     explicit DbError(const QString &message) : std::runtime_error(message.toStdString()), text(message) {}
+    DbError(const QSqlError &error, const QString &context);
     QString text;
+    QString sqlState;       // the server's SQLSTATE, empty when the error is not the server's
+    QString serverMessage;  // the server's own message line
+
+    // A check of the database refused the change (check_violation): its
+    // message is written for the operator and is shown as it stands.
+    bool isDatabaseRefusal() const { return sqlState == QLatin1String("23514") && !serverMessage.isEmpty(); }
 };
 
 // A check that fails inside a save or delete transaction: the transaction

@@ -14,6 +14,7 @@
 // Each library's forms, registered with the main window's registry.
 void registerTradeForms();
 void registerWarehouseForms();
+void registerFinanceForms();
 
 int main(int argc, char *argv[])
 {
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     registerArchiveForms();
     registerTradeForms();
     registerWarehouseForms();
+    registerFinanceForms();
 
     // 3. the objects that live for the whole run, in this order
     TMain mainWindow;
