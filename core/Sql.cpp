@@ -7,6 +7,7 @@ DbError::DbError(const QSqlError &error, const QString &context)
     : DbError(error.text() + (context.isEmpty() ? QString() : QStringLiteral(" [") + context + QLatin1Char(']')))
 {
     sqlState = error.nativeErrorCode().trimmed();
+    raisedByFunction = error.databaseText().contains(QLatin1String("PL/pgSQL function"));
     // the driver's text is "ERROR:  message" followed by detail lines
     QString m = error.databaseText().trimmed();
     if (const qsizetype colon = m.indexOf(QLatin1String(":  ")); colon >= 0 && colon < 12)

@@ -20,9 +20,11 @@ public:
     QString sqlState;       // the server's SQLSTATE, empty when the error is not the server's
     QString serverMessage;  // the server's own message line
 
-    // A check of the database refused the change (check_violation): its
-    // message is written for the operator and is shown as it stands.
-    bool isDatabaseRefusal() const { return sqlState == QLatin1String("23514") && !serverMessage.isEmpty(); }
+    // A check of the database's own functions refused the change
+    // (check_violation raised by PL/pgSQL): its message is written for the
+    // operator and is shown as it stands. A column's check constraint is not one.
+    bool isDatabaseRefusal() const { return sqlState == QLatin1String("23514") && raisedByFunction && !serverMessage.isEmpty(); }
+    bool raisedByFunction = false;
 };
 
 // A check that fails inside a save or delete transaction: the transaction

@@ -130,8 +130,9 @@ begin
         raise exception 'a job below its receipts was saved';
     exception when check_violation then null;
     end;
-    -- deleting the voucher's lines unsettles again
+    -- deleting the voucher unsettles again
     delete from 收款明细 where 单号 = 'SK01-202605031001';
+    delete from 收款主表 where 单号 = 'SK01-202605031001';
     assert (select 已收金额 = 0 and 收款 = 0 from 维护资料 where 报障单号 = 'BZ01-202605031001');
     assert (select 结算金额 = 0 and 结算 = 0 from 往来挂账 where 单号 = 'GZ01-202605031001');
     perform t_check('other kinds');
