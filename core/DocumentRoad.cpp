@@ -13,6 +13,27 @@
 namespace {
 const QString No = QStringLiteral("单号");
 
+const QString ChangedElsewhere = QStringLiteral("单据已被其它操作员修改,请取消后重新打开再修改~!");
+const QString DeletedElsewhere = QStringLiteral("业务单据已被其它操作员删除,本单据已不存在~!");
+
+QVariantList rowValues(const DataSet &d)
+{
+    QVariantList out;
+    for (int i = 0; i < d.fieldCount(); ++i)
+        out << d.value(d.fieldName(i));
+    return out;
+}
+
+bool sameValues(const QVariantList &a, const QVariantList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i].isNull() != b[i].isNull() || a[i].toString() != b[i].toString())
+            return false;
+    return true;
+}
+
 bool isBlank(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
@@ -151,6 +172,13 @@ bool DocumentRoad::BeginChange(const BillBadge *audit, const BillBadge *settle)
         return false;
     if (RefuseChange())
         return false;
+    try {
+        if (!refreshFromStored())
+            return false;
+    } catch (const DbError &) {
+        TMain::ShowSubmitFailed();
+        return false;
+    }
     rememberedWarehouse_ = kind_.warehouseColumn.isEmpty() ? 0 : header.integer(kind_.warehouseColumn);
     RememberStored(header);
     TMain::SyncServerTime();
@@ -267,15 +295,44 @@ void DocumentRoad::recheckGuards(bool audit, bool settle, const QString &no)
     }
 }
 
+bool DocumentRoad::refreshFromStored()
+{
+    DataSet stored;
+    DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=?").arg(kind_.headerTable), {billNo()});
+    if (stored.isEmpty()) {
+        TMain::ShowInfo(DeletedElsewhere);
+        header.removeLocal();
+        ShowLines();
+        return false;
+    }
+    storedAtChange_ = rowValues(stored);
+    if (!sameValues(storedAtChange_, rowValues(header))) {
+        // what another workstation saved is what this change starts from
+        for (int i = 0; i < stored.fieldCount(); ++i)
+            if (header.hasField(stored.fieldName(i)))
+                header.setValue(stored.fieldName(i), storedAtChange_[i]);
+        header.postLocal();
+        ShowLines();
+    }
+    return true;
+}
+
+void DocumentRoad::lockStored(const QString &no, bool mustBeUnchanged, DataSet &stored)
+{
+    DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? for update").arg(kind_.headerTable), {no});
+    if (stored.isEmpty())
+        throw Refusal{DeletedElsewhere};
+    if (mustBeUnchanged && !sameValues(storedAtChange_, rowValues(stored)))
+        throw Refusal{ChangedElsewhere};
+}
+
 void DocumentRoad::rereadStored(const QString &no)
 {
     // another workstation may have changed the document since it was read: its
     // stored lines are reversed where it stands now, locked until the commit
-    if (kind_.warehouseColumn.isEmpty() || ReversalDirection() == 0)
-        return;
     DataSet stored;
-    DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? for update").arg(kind_.headerTable), {no});
-    if (stored.isEmpty())
+    lockStored(no, state_ == Modify, stored);
+    if (kind_.warehouseColumn.isEmpty() || ReversalDirection() == 0)
         return;
     rememberedWarehouse_ = stored.integer(kind_.warehouseColumn);
     RememberStored(stored);
@@ -357,10 +414,10 @@ bool DocumentRoad::Save()
         Transaction t(DM->CON1());
         if (state_ == New)
             no = takeFreeNumber(no);
-        if (state_ == Modify)
-            recheckGuards(kind_.auditGuardOnChange, kind_.settleGuardOnChange, no);
-        if (state_ == Modify)
+        if (state_ == Modify) {
             rereadStored(no);
+            recheckGuards(kind_.auditGuardOnChange, kind_.settleGuardOnChange, no);
+        }
         if (lines.isActive() && lines.state() == DataSet::Insert)
             lines.post();
         DataSet stored;
@@ -482,8 +539,8 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
         return false;
     try {
         Transaction t(DM->CON1());
-        recheckGuards(kind_.auditGuardOnDelete, kind_.settleGuardOnDelete, no);
         rereadStored(no);
+        recheckGuards(kind_.auditGuardOnDelete, kind_.settleGuardOnDelete, no);
         QStringList orders;
         if (hasLines()) {
             DataSet stored;

@@ -90,6 +90,12 @@ private:
     QString takeFreeNumber(const QString &no);
     void recheckGuards(bool audit, bool settle, const QString &no);
     void rereadStored(const QString &no);
+    // The stored header of the number, locked until the commit; a document that
+    // another workstation deleted, or changed since 修改 began, is refused.
+    void lockStored(const QString &no, bool mustBeUnchanged, DataSet &stored);
+    // Brings the shown header up to what is stored (another workstation may have
+    // changed it since the list was read) and remembers it for the save.
+    bool refreshFromStored();
     void completeOrders(const QStringList &orders);
     void copyStoredIntoScratch();
     void queueReversal(DataSet &stored);
@@ -97,4 +103,5 @@ private:
     DocumentKind kind_;
     int state_ = Browse;
     int rememberedWarehouse_ = 0;
+    QVariantList storedAtChange_;   // the stored header as 修改 found it
 };

@@ -230,6 +230,44 @@ private slots:
         QCOMPARE(count(QStringLiteral("select count(*) from 测试主表")), 1);
     }
 
+    void changeOfAnotherWorkstationIsNotLost()
+    {
+        TestRoad road;
+        const QString no = saveOne(road);
+        env->exec(QStringLiteral("insert into 借贷结算(单号) values(?)"), {no});
+        env->exec(QStringLiteral("insert into 业务审核(单号) values(?)"), {no});
+        BillBadge audit, settle;
+        audit.setImage(BillBadge::Unaudited);
+        // another workstation added a line before this one began: the change starts from it
+        env->exec(QStringLiteral("insert into 测试明细(单号,商品编号,数量,价格) values(?,3,1,80)"), {no});
+        env->exec(QStringLiteral("update 测试主表 set 金额=106, 订单号='DD9' where 单号=?"), {no});
+        QVERIFY(road.BeginChange(&audit, &settle));
+        QCOMPARE(road.header.text(QStringLiteral("订单号")), QStringLiteral("DD9"));
+        QCOMPARE(road.lines.recordCount(), 3);
+        road.Cancel();
+
+        // and one that saves while this one is changing: this save is refused, nothing written
+        QVERIFY(road.BeginChange(&audit, &settle));
+        road.lines.first();
+        road.lines.remove();
+        env->exec(QStringLiteral("update 测试主表 set 金额=186 where 单号=?"), {no});
+        env->exec(QStringLiteral("insert into 测试明细(单号,商品编号,数量,价格) values(?,4,1,80)"), {no});
+        QVERIFY(!road.Save());
+        QCOMPARE(env->messages().last(), QStringLiteral("单据已被其它操作员修改,请取消后重新打开再修改~!"));
+        QCOMPARE(road.state(), int(DocumentRoad::Modify));
+        QCOMPARE(count(QStringLiteral("select count(*) from 测试明细")), 4);
+        QCOMPARE(count(QStringLiteral("select 金额 from 测试主表")), 186);
+        QCOMPARE(count(QStringLiteral("select count(*) from lskcb")), 0);
+        road.Cancel();
+
+        // deleted elsewhere: a delete or a change says the document is gone
+        env->exec(QStringLiteral("delete from 测试明细; delete from 测试主表; delete from 业务审核"));
+        QVERIFY(!road.Delete(&audit, &settle));
+        QCOMPARE(env->messages().last(), QStringLiteral("业务单据已被其它操作员删除,本单据已不存在~!"));
+        QVERIFY(!road.BeginChange(&audit, &settle));
+        QCOMPARE(env->messages().last(), QStringLiteral("业务单据已被其它操作员删除,本单据已不存在~!"));
+    }
+
     void deleteReversesAndRemovesEverything()
     {
         TestRoad road;

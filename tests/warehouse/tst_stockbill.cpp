@@ -255,14 +255,23 @@ private slots:
         env->exec(L("update 损溢主表 set 类型='报溢',所属仓库=2,金额=30 where 单号=?"), {no});
         env->exec(L("insert into 损溢明细(单号,商品编号,数量,价格) values(?,1,3,10)"), {no});
         QCOMPARE(stock(1, 2), Money::fromInt(3));
-        f.b2Click();   // this form saves its lines
+        // this form's save would lose the other's change: refused, nothing written
+        f.b2Click();
+        QCOMPARE(env->messages().last(), L("单据已被其它操作员修改,请取消后重新打开再修改~!"));
+        QCOMPARE(f.road().state(), int(DocumentRoad::Modify));
+        QCOMPARE(stock(1, 2), Money::fromInt(3));
+        QCOMPARE(stock(1, 1), Money());
+        // a change begun again starts from the stored 报溢 at warehouse 2 and is reversed there
+        f.b3Click();
+        f.b3Click();
+        QCOMPARE(f.road().state(), int(DocumentRoad::Modify));
+        QCOMPARE(f.c_kind->currentText(), L("报溢"));
+        f.road().header.setValue(L("类型"), L("报损"));
+        f.road().header.setValue(L("所属仓库"), 1);
+        f.b2Click();
         QCOMPARE(f.road().state(), int(DocumentRoad::Browse));
-        // the other's lines went back where they were, and the stock is what the stored document says
-        const QString stored = text(L("select 类型||'/'||所属仓库 from 损溢主表"));
-        const int wh = stored.endsWith(L("/2")) ? 2 : 1;
-        const Money sign = stored.startsWith(L("报溢")) ? Money::fromInt(1) : -Money::fromInt(1);
-        QCOMPARE(stock(1, wh), sign * Money::fromInt(2));
-        QCOMPARE(stock(1, 3 - wh), Money());
+        QCOMPARE(stock(1, 2), Money());
+        QCOMPARE(stock(1, 1), -Money::fromInt(3));
         checkLedger();
     }
 
