@@ -185,9 +185,19 @@ begin
     delete from 付款明细 where 单号 = 'FK01-202605051001';
     delete from 付款主表 where 单号 = 'FK01-202605051001';
     assert (select 预付款 from 联系资料 where 编号 = 2) = -200;
-    -- deleting the voucher removes its movement and journal row
-    delete from 预付管理 where 单号 = 'YF01-202605051001';
-    assert not exists (select 1 from 账户流水 where 单号 = 'YF01-202605051001');
+    -- an advance already spent cannot be deleted
+    set constraints all immediate;
+    begin
+        delete from 预付管理 where 单号 = 'YF01-202605051001';
+        raise exception 'a spent advance was deleted';
+    exception when check_violation then null;
+    end;
+    -- deleting a voucher removes its movement and journal row
+    delete from 预付管理 where 单号 = 'YF01-202605051002';
+    set constraints all deferred;
+    assert not exists (select 1 from 账户流水 where 单号 = 'YF01-202605051002');
+    assert not exists (select 1 from 预付明细 where 单号 = 'YF01-202605051002');
+    assert (select 预付款 from 联系资料 where 编号 = 2) = 0;
     perform t_check('prepayments');
 end $$;
 
