@@ -31,11 +31,11 @@ void seed(TestEnv &env, int firstPartner, int partners, int firstRow, int rows)
 {
     env.exec(QStringLiteral("set session_replication_role = replica"));
     env.exec(QStringLiteral("insert into 联系资料(编号,名称,类别) select g, '单位'||lpad(g::text,6,'0'), '采购供应商' "
-                            "from generate_series(?,?) g"), {firstPartner, partners});
+                            "from generate_series(?::int,?::int) g"), {firstPartner, partners});
     env.exec(QStringLiteral("insert into 借贷结算(单号,往来单位,项目,类别,应付金额,已付金额,结算,业务日期,shopid) "
-                            "select 'CG01-2025'||lpad(g::text,8,'0'), 2 + g % (? - 1), 20301, '应付', 100, "
+                            "select 'CG01-2025'||lpad(g::text,8,'0'), 2 + g % (?::int - 1), 20301, '应付', 100, "
                             "case when g % 10 = 0 then 0 else 100 end, case when g % 10 = 0 then 0 else -1 end, "
-                            "timestamp '2025-01-01' + (g % 365) * interval '1 day', 1 from generate_series(?,?) g"),
+                            "timestamp '2025-01-01' + (g % 365) * interval '1 day', 1 from generate_series(?::int,?::int) g"),
              {partners, firstRow, rows});
     env.exec(QStringLiteral("set session_replication_role = origin"));
     env.exec(QStringLiteral("update 联系资料 c set 欠款 = -s.open from (select 往来单位, sum(应付金额-已付金额) open from 借贷结算 group by 1) s "
@@ -91,7 +91,6 @@ int main(int argc, char *argv[])
     TestEnv env;
     env.exec(QStringLiteral("insert into 联系资料(编号,名称,类别) values (1,'目标单位','采购供应商')"));
     env.exec(QStringLiteral("insert into 雇员资料(编号,名字) values (1,'张三')"));
-    env.exec(QStringLiteral("insert into 账户资料(编号,名称) values (1,'现金')"));
     // partner 1: 1,000 open purchases
     env.exec(QStringLiteral("insert into 借贷结算(单号,往来单位,项目,类别,应付金额,业务日期,shopid) "
                             "select 'CG09-2025'||lpad(g::text,8,'0'), 1, 20301, '应付', 100, timestamp '2025-06-01' + g * interval '1 minute', 1 "
