@@ -282,6 +282,7 @@ bool DocumentForm::AcceptsPick(int code) const
 void DocumentForm::applyState()
 {
     const bool editing = road_->state() != DocumentRoad::Browse;
+    const bool changes = road_->kind().hasChange;
     b2->setText(editing ? QStringLiteral("确定") : QStringLiteral("新增"));
     b3->setText(editing ? QStringLiteral("取消") : QStringLiteral("修改"));
     for (QWidget *w : std::initializer_list<QWidget *>{b4, b5, b6, b7})
@@ -289,6 +290,13 @@ void DocumentForm::applyState()
     b9->setEnabled(!editing || road_->kind().moreMenuWhileEditing);
     b2->setEnabled(true);
     b3->setEnabled(true);
+    // a kind that is never changed has no 修改: 删除 turns into 取消 while entering
+    b3->setVisible(changes);
+    if (!changes) {
+        b4->setText(editing ? QStringLiteral("取消") : QStringLiteral("删除"));
+        b4->setEnabled(true);
+    }
+    gv1->setVisible(road_->hasLines());
     gv1->setEditable(editing);
     for (const Binding &b : bindings_) {
         if (auto *e = qobject_cast<QLineEdit *>(b.widget); e && b.kind != Binding::Money && !e->property("alwaysReadOnly").toBool())
@@ -296,6 +304,7 @@ void DocumentForm::applyState()
         else if (b.kind == Binding::Lookup || b.kind == Binding::Date || b.kind == Binding::Choice || b.kind == Binding::Check)
             b.widget->setEnabled(editing);
     }
+    StateApplied();
 }
 
 void DocumentForm::showDocument()
@@ -338,7 +347,12 @@ void DocumentForm::b3Click()
 
 void DocumentForm::b4Click()
 {
-    road_->Delete(auditBadge, settleBadge);
+    if (road_->state() != DocumentRoad::Browse) {
+        if (!road_->kind().hasChange)
+            road_->Cancel();
+    } else {
+        road_->Delete(auditBadge, settleBadge);
+    }
     applyState();
 }
 

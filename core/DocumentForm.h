@@ -154,6 +154,8 @@ protected:
     void applyState();
     // The box bound to a header column (nullptr when none is).
     QWidget *boundWidget(const QString &field) const;
+    // After the tool bar and the boxes followed the edit state: what a kind enables beyond them.
+    virtual void StateApplied() {}
 
     QVBoxLayout *mainLayout = nullptr;
     QGridLayout *headerLayout = nullptr;

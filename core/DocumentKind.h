@@ -10,6 +10,7 @@
 struct CopyGroups {
     int goods = 0, packing = 0, remark = 0, cost = 0, sales = 0, warranty = 0;
     QStringList fields;   // further line fields of the kind (订单号 of a purchase receipt)
+    bool goodsLines = true;   // false: the lines carry no product, only 单号 and the fields
 };
 
 struct RequiredField {
@@ -23,7 +24,7 @@ struct DocumentKind {
     QString caption;          // 销售出仓
     QString prefix;           // XS
     QString headerTable;      // 销售主表
-    QString lineTable;        // 销售明细
+    QString lineTable;        // 销售明细; empty for a kind without lines (a prepayment voucher)
     QString lineView;         // 销售明细VIEW
     QString scratchTable;     // 销售明细 (local settings file)
     QString scratchKey = QStringLiteral("autoid");
@@ -32,6 +33,10 @@ struct DocumentKind {
     QString warehouseColumn;  // the header's warehouse; empty for kinds that move no stock
 
     int rightOpen = 0, rightNew = 0, rightChange = 0, rightDelete = 0, rightPrint = 0;
+
+    bool hasChange = true;           // false: a saved document is never changed (payment vouchers)
+    // Lines whose value in this column is 0 are not stored (a voucher's 本次结算).
+    QString storedLineAmount;
 
     bool newNeedsServerTime = false; // 新增 stops when the server time cannot be read
     bool deleteNeedsServerTime = false; // 删除 stops when the server time cannot be read

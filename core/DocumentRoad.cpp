@@ -99,6 +99,10 @@ void DocumentRoad::ShowLines()
         return;
     lines.close();
     lines.setUpdateTable(QString(), {});
+    if (!hasLines()) {
+        emit documentChanged();
+        return;
+    }
     lines.setDatabase(DM->CON1());
     DM->OpenSql(lines, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineView), {billNo()});
     emit documentChanged();
@@ -106,6 +110,8 @@ void DocumentRoad::ShowLines()
 
 void DocumentRoad::openScratch()
 {
+    if (!hasLines())
+        return;
     DM->ClearLocalTable(kind_.scratchTable);
     lines.close();
     lines.setDatabase(DM->CON2());
@@ -115,6 +121,8 @@ void DocumentRoad::openScratch()
 
 void DocumentRoad::copyStoredIntoScratch()
 {
+    if (!hasLines())
+        return;
     DataSet stored;
     DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineView), {billNo()});
     const CopyGroups &g = kind_.changeGroups;
@@ -171,6 +179,8 @@ bool DocumentRoad::mayTouchStored(int right, bool auditGuard, bool settleGuard, 
 
 bool DocumentRoad::BeginChange(const BillBadge *audit, const BillBadge *settle)
 {
+    if (!kind_.hasChange)
+        return false;
     if (state_ == Browse && !header.isEmpty() && RefuseChangeFirst())
         return false;
     if (!mayTouchStored(kind_.rightChange, kind_.auditGuardOnChange, kind_.settleGuardOnChange, audit, settle))
@@ -409,11 +419,33 @@ QString DocumentRoad::Say(const QString &text, const QString &no) const
         const QString column = m.captured(1);
         if (column.isEmpty())
             out += no;
+        else if (header.isActive() && header.hasField(column))
+            out += header.text(column).trimmed();
         else
-            out += header.isActive() && header.hasField(column) ? header.text(column).trimmed() : QString();
+            out += Term(column);
         from = m.capturedEnd();
     }
     return out + text.mid(from);
+}
+
+QString DocumentRoad::takeFreeNumber(const QString &no)
+{
+    // another workstation entering the same kind took the number meanwhile:
+    // the document is stored under the next free one
+    const QVariant taken = Sql::scalar(DM->CON1(), QStringLiteral("select 1 from %1 where 单号=?").arg(kind_.headerTable), {no});
+    if (!taken.isValid())
+        return no;
+    const QString next = TMain::NewBillNo(kind_.prefix, kind_.headerTable, No);
+    header.setValue(No, next);
+    if (hasLines() && lines.isActive() && lines.hasField(No)) {
+        for (int r = 0; r < lines.recordCount(); ++r) {
+            lines.setRecNo(r);
+            lines.edit();
+            lines.setValue(No, next);
+            lines.post();
+        }
+    }
+    return next;
 }
 
 bool DocumentRoad::Save()
@@ -421,44 +453,83 @@ bool DocumentRoad::Save()
     if (state_ == Browse)
         return false;
     WriteTotals();
-    if (!Validate() || TMain::DetailNotReady(lines))
+    if (!Validate() || (hasLines() && TMain::DetailNotReady(lines)))
         return false;
-    const QString no = billNo();
+    QString no = billNo();
     if (TMain::AskCancelled(SaveQuestion()))
         return false;
     const QString label = state_ == New ? QStringLiteral("新增") : QStringLiteral("修改");
     if (TMain::SyncServerTime())
         return false;
     DataSet::Row written;
-    if (lines.state() == DataSet::Insert)
+    if (lines.isActive() && lines.state() == DataSet::Insert)
         lines.post();
     const bool movesStock = !kind_.warehouseColumn.isEmpty();
+    const QString firstNo = no;
     try {
         runRetrying([&] {
             Transaction t(DM->CON1());
+            no = firstNo;
+            if (state_ == New)
+                no = takeFreeNumber(no);
             if (state_ == Modify) {
                 rereadStored(no);
                 recheckGuards(kind_.auditGuardOnChange, kind_.settleGuardOnChange, no);
             }
             DataSet stored;
-            const QString storedSql = QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineTable);
-            DM->OpenSql(stored, storedSql, {no});
-            if (movesStock)
-                lockProducts({&stored, &lines});
-            QStringList orders = ordersOf(stored, QString());
-            if (state_ == Modify) {
-                QueueReversal(stored);
-                DM->DeleteByKey(kind_.lineTable, No, no);
+            QStringList orders;
+            if (hasLines()) {
+                const QString storedSql = QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineTable);
                 DM->OpenSql(stored, storedSql, {no});
+                if (movesStock)
+                    lockProducts({&stored, &lines});
+                orders = ordersOf(stored, QString());
+                if (state_ == Modify) {
+                    QueueReversal(stored);
+                    DM->DeleteByKey(kind_.lineTable, No, no);
+                    DM->OpenSql(stored, storedSql, {no});
+                }
+                stored.setUpdateTable(kind_.lineTable, {QStringLiteral("autoid")});
             }
-            stored.setUpdateTable(kind_.lineTable, {QStringLiteral("autoid")});
             if (header.hasField(QStringLiteral("录入日期")))
                 header.setValue(QStringLiteral("录入日期"), G.ServerDate);
             if (header.hasField(QStringLiteral("操作员")))
                 header.setValue(QStringLiteral("操作员"), G.OperatorId);
             WriteTotals();
             const CopyGroups &g = kind_.saveGroups;
-            auto writeLines = [&] { DM->CopyDetailRows(lines, stored, g.goods, g.packing, g.remark, g.cost, g.sales, g.warranty, g.fields); };
+            auto copy = [&] {
+                if (g.goodsLines) {
+                    DM->CopyDetailRows(lines, stored, g.goods, g.packing, g.remark, g.cost, g.sales, g.warranty, g.fields);
+                    return;
+                }
+                for (lines.first(); !lines.eof(); lines.next()) {
+                    stored.append();
+                    stored.setValue(No, no);
+                    for (const QString &f : g.fields)
+                        stored.setValue(f, lines.value(f));
+                    stored.post();
+                }
+            };
+            auto writeLines = [&] {
+                if (!hasLines())
+                    return;
+                if (kind_.storedLineAmount.isEmpty()) {
+                    copy();
+                    return;
+                }
+                // only the lines that carry an amount are stored; the scratch lines stay as entered
+                const QString amount = kind_.storedLineAmount;
+                lines.setFilter([amount](const DataSet &d, const DataSet::Row &r) {
+                    return Money::fromVariant(r.value(d.fieldIndex(amount))) != Money();
+                });
+                try {
+                    copy();
+                } catch (...) {
+                    lines.clearFilter();
+                    throw;
+                }
+                lines.clearFilter();
+            };
             if (kind_.linesFirst) {
                 writeLines();
                 written = header.writeBuffer();
@@ -468,7 +539,8 @@ bool DocumentRoad::Save()
             }
             TMain::LogOperation(label + Say(kind_.logNoun, no), no);
             // every order the old or the new lines came from, and the header's
-            for (const QString &o : ordersOf(lines, kind_.orderColumn.isEmpty() ? QString() : header.text(kind_.orderColumn)))
+            const QString headerOrder = kind_.orderColumn.isEmpty() ? QString() : header.text(kind_.orderColumn);
+            for (const QString &o : hasLines() ? ordersOf(lines, headerOrder) : QStringList())
                 if (!orders.contains(o))
                     orders << o;
             completeOrders(orders);
@@ -478,8 +550,8 @@ bool DocumentRoad::Save()
     } catch (const Refusal &r) {
         TMain::ShowInfo(r.message);
         return false;
-    } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+    } catch (const DbError &e) {
+        TMain::ShowSubmitFailed(e);
         return false;
     }
     const QString saved = Say(kind_.savedMessage, no);
@@ -529,13 +601,16 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
             Transaction t(DM->CON1());
             rereadStored(no);
             recheckGuards(kind_.auditGuardOnDelete, kind_.settleGuardOnDelete, no);
-            DataSet stored;
-            DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineTable), {no});
-            if (!kind_.warehouseColumn.isEmpty())
-                lockProducts({&stored});
-            const QStringList orders = ordersOf(stored, QString());
-            QueueReversal(stored);
-            DM->DeleteByKey(kind_.lineTable, No, no);
+            QStringList orders;
+            if (hasLines()) {
+                DataSet stored;
+                DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineTable), {no});
+                if (!kind_.warehouseColumn.isEmpty())
+                    lockProducts({&stored});
+                orders = ordersOf(stored, QString());
+                QueueReversal(stored);
+                DM->DeleteByKey(kind_.lineTable, No, no);
+            }
             TMain::LogOperation(Say(logText, no), no);
             DM->DeleteByKey(kind_.headerTable, No, no);
             completeOrders(orders);
@@ -544,8 +619,8 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
     } catch (const Refusal &r) {
         TMain::ShowInfo(r.message);
         return false;
-    } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+    } catch (const DbError &e) {
+        TMain::ShowSubmitFailed(e);
         return false;
     }
     header.removeLocal();
@@ -556,7 +631,8 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
 
 bool DocumentRoad::MayClose()
 {
-    if (state_ == Browse)
+    // a kind without a close question closes while entering, the entry dropped
+    if (state_ == Browse || kind_.closeQuestion.isEmpty())
         return true;
     return !TMain::AskCancelled(Say(kind_.closeQuestion));
 }

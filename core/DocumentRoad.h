@@ -48,8 +48,10 @@ public:
     void RecomputeTotals() { WriteTotals(); }
     // The search of the tool bar, by number or partner name.
     virtual void Search(const class QAbstractButton *saveButton, class QLineEdit *edit);
-    // A text of the kind with its number (%1) and the header values it names in braces.
+    // A text of the kind with its number (%1) and the header values it names in
+    // braces; a name that is no header column is asked of Term().
     QString Say(const QString &text, const QString &no = QString()) const;
+    bool hasLines() const { return !kind_.lineTable.isEmpty(); }
 
 signals:
     void stateChanged(int state);
@@ -89,12 +91,18 @@ protected:
     // A check of Validate failed on this header column: the form puts the focus there.
     void refuseAt(const QString &column, const QString &message);
 
+    // A value a kind's texts name in braces beyond the header columns (a kind's name, a partner's).
+    virtual QString Term(const QString &name) const { (void)name; return QString(); }
+
     void setState(int s);
+    // Empties the kind's scratch table and opens the lines on it.
+    void openScratch();
     QString headerText(const QString &column) const { return header.text(column); }
 
 private:
     // Right, a document to act on, and the audit and settlement guards.
     bool mayTouchStored(int right, bool auditGuard, bool settleGuard, const BillBadge *audit, const BillBadge *settle);
+    QString takeFreeNumber(const QString &no);
     void recheckGuards(bool audit, bool settle, const QString &no);
     void rereadStored(const QString &no);
     // The stored header of the number, locked until the commit; a document that
@@ -104,7 +112,6 @@ private:
     // changed it since the list was read) and remembers it for the save.
     bool refreshFromStored();
     void completeOrders(const QStringList &orders);
-    void openScratch();
     void copyStoredIntoScratch();
 
     DocumentKind kind_;

@@ -3,6 +3,22 @@
 #include <QRegularExpression>
 #include <QSqlError>
 
+DbError::DbError(const QSqlError &error, const QString &context)
+    : DbError(error.text() + (context.isEmpty() ? QString() : QStringLiteral(" [") + context + QLatin1Char(']')))
+{
+    sqlState = error.nativeErrorCode().trimmed();
+    raisedByFunction = error.databaseText().contains(QLatin1String("PL/pgSQL function"));
+    // the driver's text is "ERROR:  message" followed by detail lines
+    QString m = error.databaseText().trimmed();
+    if (const qsizetype colon = m.indexOf(QLatin1String(":  ")); colon >= 0 && colon < 12)
+        m = m.mid(colon + 3);
+    if (const qsizetype nl = m.indexOf(QLatin1Char('\n')); nl >= 0)
+        m = m.left(nl);
+    if (!sqlState.isEmpty() && m.endsWith(QLatin1Char('(') + sqlState + QLatin1Char(')')))
+        m.chop(sqlState.size() + 2);
+    serverMessage = m.trimmed();
+}
+
 namespace Sql {
 
 const QString &ident(const QString &name)
@@ -29,15 +45,15 @@ QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const QVariantList &p
     // statements without values run as they are (the server cannot prepare DDL)
     if (params.isEmpty()) {
         if (!q.exec(sql))
-            throw DbError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'), q.lastError().nativeErrorCode());
+            throw DbError(q.lastError(), sql);
         return q;
     }
     if (!q.prepare(sql))
-        throw DbError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'));
+        throw DbError(q.lastError(), sql);
     for (const QVariant &p : params)
         q.addBindValue(bindable(p));
     if (!q.exec())
-        throw DbError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'), q.lastError().nativeErrorCode());
+        throw DbError(q.lastError(), sql);
     return q;
 }
 
@@ -93,11 +109,10 @@ void Transaction::commit()
     if (!open_)
         return;
     if (!db_.commit()) {
-        const QString err = db_.lastError().text();
-        const QString state = db_.lastError().nativeErrorCode();
+        const QSqlError err = db_.lastError();
         db_.rollback();
         open_ = false;
-        throw DbError(err, state);
+        throw DbError(err, QStringLiteral("commit"));
     }
     open_ = false;
 }

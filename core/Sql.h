@@ -10,15 +10,25 @@
 #include <QVariantList>
 #include <stdexcept>
 
+class QSqlError;
+
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString &message, const QString &sqlState = QString())
-        : std::runtime_error(message.toStdString()), text(message), state(sqlState) {}
+    explicit DbError(const QString &message, const QString &state = QString())
+        : std::runtime_error(message.toStdString()), text(message), sqlState(state) {}
+    DbError(const QSqlError &error, const QString &context);
     QString text;
-    QString state;   // the server's SQLSTATE, when the server refused a statement
+    QString sqlState;       // the server's SQLSTATE, empty when the error is not the server's
+    QString serverMessage;  // the server's own message line
+
+    // A check of the database's own functions refused the change
+    // (check_violation raised by PL/pgSQL): its message is written for the
+    // operator and is shown as it stands. A column's check constraint is not one.
+    bool isDatabaseRefusal() const { return sqlState == QLatin1String("23514") && raisedByFunction && !serverMessage.isEmpty(); }
+    bool raisedByFunction = false;
     // Two transactions waited on each other, or could not be ordered: the same
     // work may simply be run again.
-    bool retryable() const { return state == QLatin1String("40P01") || state == QLatin1String("40001"); }
+    bool retryable() const { return sqlState == QLatin1String("40P01") || sqlState == QLatin1String("40001"); }
 };
 
 // A check that fails inside a save or delete transaction: the transaction

@@ -77,6 +77,9 @@ public:
     static void ShowInfo(const QString &text);
     static bool AskCancelled(const QString &text);
     static void ShowSubmitFailed();
+    // A failed save or delete: a refusal of the database's own checks is shown
+    // in its words, any other failure as the submit-failed message.
+    static void ShowSubmitFailed(const class DbError &error);
     static void ShowDeleted();
     static void ShowBusy(const QString &name);
 

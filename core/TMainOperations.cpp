@@ -27,6 +27,14 @@ void TMain::ShowSubmitFailed()
     ShowInfo(QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
 }
 
+void TMain::ShowSubmitFailed(const DbError &error)
+{
+    if (error.isDatabaseRefusal())
+        ShowInfo(error.serverMessage);
+    else
+        ShowSubmitFailed();
+}
+
 void TMain::ShowDeleted()
 {
     ShowInfo(QStringLiteral("删除数据成功,按 OK 键返回！"));

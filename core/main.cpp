@@ -15,6 +15,7 @@
 // Each library's forms, registered with the main window's registry.
 void registerTradeForms();
 void registerWarehouseForms();
+void registerFinanceForms();
 void registerServiceForms();
 void registerReportForms();
 
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
     registerArchiveForms();
     registerTradeForms();
     registerWarehouseForms();
+    registerFinanceForms();
     registerServiceForms();
     registerReportForms();
 

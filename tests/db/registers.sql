@@ -130,8 +130,9 @@ begin
         raise exception 'a job below its receipts was saved';
     exception when check_violation then null;
     end;
-    -- deleting the voucher's lines unsettles again
+    -- deleting the voucher unsettles again
     delete from 收款明细 where 单号 = 'SK01-202605031001';
+    delete from 收款主表 where 单号 = 'SK01-202605031001';
     assert (select 已收金额 = 0 and 收款 = 0 from 维护资料 where 报障单号 = 'BZ01-202605031001');
     assert (select 结算金额 = 0 and 结算 = 0 from 往来挂账 where 单号 = 'GZ01-202605031001');
     perform t_check('other kinds');
@@ -184,9 +185,19 @@ begin
     delete from 付款明细 where 单号 = 'FK01-202605051001';
     delete from 付款主表 where 单号 = 'FK01-202605051001';
     assert (select 预付款 from 联系资料 where 编号 = 2) = -200;
-    -- deleting the voucher removes its movement and journal row
-    delete from 预付管理 where 单号 = 'YF01-202605051001';
-    assert not exists (select 1 from 账户流水 where 单号 = 'YF01-202605051001');
+    -- an advance already spent cannot be deleted
+    set constraints all immediate;
+    begin
+        delete from 预付管理 where 单号 = 'YF01-202605051001';
+        raise exception 'a spent advance was deleted';
+    exception when check_violation then null;
+    end;
+    -- deleting a voucher removes its movement and journal row
+    delete from 预付管理 where 单号 = 'YF01-202605051002';
+    set constraints all deferred;
+    assert not exists (select 1 from 账户流水 where 单号 = 'YF01-202605051002');
+    assert not exists (select 1 from 预付明细 where 单号 = 'YF01-202605051002');
+    assert (select 预付款 from 联系资料 where 编号 = 2) = 0;
     perform t_check('prepayments');
 end $$;
 
