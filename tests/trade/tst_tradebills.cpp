@@ -9,6 +9,7 @@
 #include "TGGXZ.h"
 #include "TMain.h"
 #include "TestEnv.h"
+#include "Walk.h"
 #include "TradeBill.h"
 #include "Txscc.h"
 #include <QCheckBox>
@@ -514,6 +515,46 @@ private slots:
         QVERIFY2(otherError.isEmpty(), qPrintable(otherError));
         QCOMPARE(stock(1, 1), Money::fromInt(2));
         QCOMPARE(stock(2, 1), Money::fromInt(2));
+        checkLedger();
+    }
+
+    void aClerkReceivesAnOrderWithMouseAndKeys()
+    {
+        // order from the supplier, then receive it: every step by mouse and keys
+        Tcgdj o;
+        o.resize(1100, 600);
+        o.show();
+        Walk::click(o.b2);
+        Walk::click(o.b_partner);
+        QVERIFY(Walk::pickContact(L("华南电子")));
+        QCOMPARE(o.e_partner->text(), L("华南电子"));
+        QVERIFY(Walk::chooseByMouse(o.c_person, L("张三")));
+        Walk::doubleClickBlank(o.gv1);
+        QVERIFY(Walk::pickProduct(L("鼠标"), L("10"), L("5")));
+        Walk::click(o.b2);
+        QCOMPARE(o.road().state(), int(DocumentRoad::Browse));
+        const QString order = text(L("select 单号 from 采订主表"));
+        QCOMPARE(text(L("select 金额::numeric(10,2)||'/'||跟单员 from 采订主表")), L("50.00/1"));
+
+        Tcgjc r;
+        r.resize(1100, 600);
+        r.show();
+        Walk::click(r.b2);
+        Walk::click(r.b_partner);
+        QVERIFY(Walk::pickContact(L("华南电子")));
+        QVERIFY(Walk::chooseByMouse(r.c_person, L("张三")));
+        QVERIFY(Walk::chooseByKeys(r.c_warehouse, L("分仓")));
+        Walk::click(r.b_order);
+        TGGXZ *d = dialog();
+        QVERIFY(d && d->isVisible());
+        QVERIFY(Walk::clickRow(d->gvOrders, 0));
+        Walk::click(d->bImport);
+        QCOMPARE(r.road().lines.recordCount(), 1);
+        QCOMPARE(r.e_order->text(), order);
+        Walk::click(r.b2);
+        QCOMPARE(r.road().state(), int(DocumentRoad::Browse));
+        QCOMPARE(stock(1, 2), Money::fromInt(10));
+        QCOMPARE(count(L("select 完成 from 采订主表")), -1);
         checkLedger();
     }
 
