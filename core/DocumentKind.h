@@ -33,6 +33,14 @@ struct DocumentKind {
     QString warehouseColumn;  // the header's warehouse; empty for kinds that move no stock
 
     int rightOpen = 0, rightNew = 0, rightChange = 0, rightDelete = 0, rightPrint = 0;
+    void setRights(int open, int add, int change, int remove, int print)
+    {
+        rightOpen = open;
+        rightNew = add;
+        rightChange = change;
+        rightDelete = remove;
+        rightPrint = print;
+    }
 
     bool hasChange = true;           // false: a saved document is never changed (payment vouchers)
     // Lines whose value in this column is 0 are not stored (a voucher's 本次结算).

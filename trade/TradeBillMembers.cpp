@@ -20,15 +20,6 @@ TradeBillMember base(const char *className, const char *caption, const char *pre
     return m;
 }
 
-void rights(DocumentKind &k, int open, int add, int change, int remove, int print)
-{
-    k.rightOpen = open;
-    k.rightNew = add;
-    k.rightChange = change;
-    k.rightDelete = remove;
-    k.rightPrint = print;
-}
-
 // What the two orders share: lines before the header, no stock, no settlement,
 // the audit guard only on 修改, the progress columns of the lines.
 void order(TradeBillMember &m)
@@ -65,7 +56,7 @@ TradeBillMember TradeBillMember::PurchaseOrder()
     TradeBillMember m = base("Tcgdj", "采购订单", "CD", "采订主表", "采订明细");
     order(m);
     DocumentKind &k = m.kind;
-    rights(k, 1, 2, 3, 4, 5);
+    k.setRights(1, 2, 3, 4, 5);
     k.partnerColumn = k.searchPartnerColumn = L("供应商");
     k.deleteNeedsServerTime = true;
     k.required = {{L("供应商"), L("请选择供应商~!")}, {L("跟单员"), L("请选择跟单人员~!")}};
@@ -101,7 +92,7 @@ TradeBillMember TradeBillMember::SalesOrder()
     TradeBillMember m = base("Txsdj", "销售订单", "XD", "销订主表", "销订明细");
     order(m);
     DocumentKind &k = m.kind;
-    rights(k, 13, 14, 15, 16, 22);
+    k.setRights(13, 14, 15, 16, 22);
     k.partnerColumn = k.searchPartnerColumn = L("客户编号");
     k.required = {{L("客户编号"), L("请选择来往客商~!")}, {L("业务员"), L("请选择跟单人员~!")}};
     k.positiveColumn = L("订单金额");
@@ -138,7 +129,7 @@ TradeBillMember TradeBillMember::PurchaseReceipt()
     TradeBillMember m = base("Tcgjc", "商品采购进仓", "CG", "采购主表", "采购明细");
     stockKind(m, "采购进仓");
     DocumentKind &k = m.kind;
-    rights(k, 6, 7, 8, 9, 22);
+    k.setRights(6, 7, 8, 9, 22);
     k.partnerColumn = k.searchPartnerColumn = L("供应商");
     k.warehouseColumn = L("采购仓库");
     k.newNeedsServerTime = true;
@@ -201,7 +192,7 @@ TradeBillMember TradeBillMember::PurchaseReturn()
     TradeBillMember m = base("Tcgth", "采购商品退回", "CT", "采退主表", "采退明细");
     stockKind(m, "采购退货");
     DocumentKind &k = m.kind;
-    rights(k, 26, 27, 28, 29, 5);
+    k.setRights(26, 27, 28, 29, 5);
     k.partnerColumn = k.searchPartnerColumn = L("供应商");
     k.warehouseColumn = L("退货仓库");
     k.reversalDirection = 1;   // the goods went back to the supplier: a change or deletion brings them in again
@@ -248,7 +239,7 @@ TradeBillMember TradeBillMember::SalesReturn()
     TradeBillMember m = base("Txsth", "销售退回", "XT", "销退主表", "销退明细");
     stockKind(m, "销售退货");
     DocumentKind &k = m.kind;
-    rights(k, 31, 32, 33, 34, 35);
+    k.setRights(31, 32, 33, 34, 35);
     k.partnerColumn = k.searchPartnerColumn = L("客户编号");
     k.warehouseColumn = L("退货仓库");
     k.reversalDirection = 2;   // the goods came back from the customer: a change or deletion takes them out again

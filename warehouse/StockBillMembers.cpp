@@ -33,22 +33,13 @@ StockBillMember base(const char *className, const char *caption, const char *pre
     m.captions.handler = L("经手人员");
     return m;
 }
-
-void rights(DocumentKind &k, int open, int add, int change, int remove, int print)
-{
-    k.rightOpen = open;
-    k.rightNew = add;
-    k.rightChange = change;
-    k.rightDelete = remove;
-    k.rightPrint = print;
-}
 } // namespace
 
 StockBillMember StockBillMember::Receipt()
 {
     StockBillMember m = base("Tckjc", "产品进仓", "JC", "进仓主表", "进仓明细", "进仓");
     DocumentKind &k = m.kind;
-    rights(k, 82, 83, 84, 85, 86);
+    k.setRights(82, 83, 84, 85, 86);
     k.warehouseColumn = L("进仓仓库");
     m.dateColumn = L("进仓日期");
     m.departmentColumn = L("送料部门");
@@ -82,7 +73,7 @@ StockBillMember StockBillMember::Issue()
 {
     StockBillMember m = base("Tckll", "仓库领料", "LL", "领料主表", "领料明细", "领料");
     DocumentKind &k = m.kind;
-    rights(k, 66, 67, 68, 69, 70);
+    k.setRights(66, 67, 68, 69, 70);
     k.warehouseColumn = L("领料仓库");
     m.dateColumn = L("领料日期");
     m.departmentColumn = L("领料部门");
@@ -121,7 +112,7 @@ StockBillMember StockBillMember::Return()
 {
     StockBillMember m = base("Tcktl", "仓库退料", "TL", "退料主表", "退料明细", "退料");
     DocumentKind &k = m.kind;
-    rights(k, 72, 73, 74, 75, 76);
+    k.setRights(72, 73, 74, 75, 76);
     k.warehouseColumn = L("退料仓库");
     m.dateColumn = L("退料日期");
     m.departmentColumn = L("退料部门");
@@ -160,7 +151,7 @@ StockBillMember StockBillMember::LossOverflow()
 {
     StockBillMember m = base("Tcksy", "仓库报损报溢", "SY", "损溢主表", "损溢明细", "{类型}");
     DocumentKind &k = m.kind;
-    rights(k, 203, 210, 211, 212, 213);
+    k.setRights(203, 210, 211, 212, 213);
     k.warehouseColumn = L("所属仓库");
     k.changeGroups.warranty = 1;
     m.dateColumn = L("业务日期");
@@ -207,7 +198,7 @@ StockBillMember StockBillMember::Transfer()
 {
     StockBillMember m = base("Tckdb", "仓库调拨", "DB", "调拨主表", "调拨明细", "调拨");
     DocumentKind &k = m.kind;
-    rights(k, 77, 78, 79, 80, 81);
+    k.setRights(77, 78, 79, 80, 81);
     k.warehouseColumn = L("调出仓");
     k.moreMenuWhileEditing = true;
     // the stored lines come back into the source warehouse (and leave the target, see TransferRoad)
@@ -298,14 +289,14 @@ StockBillMember headerProductMember(bool splits)
 StockBillMember StockBillMember::Assembly()
 {
     StockBillMember m = headerProductMember(false);
-    rights(m.kind, 218, 219, 220, 221, 222);
+    m.kind.setRights(218, 219, 220, 221, 222);
     return m;
 }
 
 StockBillMember StockBillMember::Disassembly()
 {
     StockBillMember m = headerProductMember(true);
-    rights(m.kind, 214, 215, 216, 217, 218);
+    m.kind.setRights(214, 215, 216, 217, 218);
     return m;
 }
 
@@ -313,7 +304,7 @@ StockBillMember StockBillMember::Stocktake()
 {
     StockBillMember m = base("Tckpd", "仓库盘点", "PD", "盘点主表", "盘点明细", "盘点");
     DocumentKind &k = m.kind;
-    rights(k, 61, 62, 63, 64, 65);
+    k.setRights(61, 62, 63, 64, 65);
     k.warehouseColumn = L("盘点仓库");
     k.scratchKey = L("自动编号");
     k.linesFirst = true;
