@@ -221,7 +221,8 @@ bool ServiceForm::MaySettle() const
 void ServiceForm::ApplyButtons()
 {
     const bool editing = road_->editing();
-    for (QWidget *w : std::initializer_list<QWidget *>{b4, b7, b9})
+    // an entry is finished or cancelled before the window closes
+    for (QWidget *w : std::initializer_list<QWidget *>{b4, b7, b9, b_exit})
         w->setEnabled(!editing);
     const ServiceKind &k = road_->service();
     const bool open = k.completeNumberColumn.isEmpty() ? !road_->finished() : road_->isBlank(k.completeNumberColumn);

@@ -52,8 +52,9 @@ ServiceKind BrandSaleRoad::Kind()
     k.searches = {
         {QStringLiteral("按回执单号或备注"), QStringLiteral("(回执单号 ilike ? or 备注 ilike ?)")},
         {QStringLiteral("按序列号查询"), QStringLiteral("(序列号1 ilike ? or 序列号2 ilike ?)")},
-        {QStringLiteral("按商品名称查询"), QStringLiteral("商品名称 ilike ?")},
-        {QStringLiteral("按往来客户或联系人"), QStringLiteral("(往来客商 ilike ? or 联系人 ilike ?)")},
+        // the names are matched in their archives, not computed for every record of the view
+        {QStringLiteral("按商品名称查询"), QStringLiteral("商品编号 in (select 商品编号 from 商品资料 where 品名 ilike ?)")},
+        {QStringLiteral("按往来客户或联系人"), QStringLiteral("(客户编号 in (select 编号 from 联系资料 where 名称 ilike ?) or 联系人 ilike ?)")},
         {QStringLiteral("查询所有业务数据"), QString(), 0, QStringLiteral("查询所有")},
     };
     k.searchWay = ServiceSearchWay::Quiet;

@@ -40,16 +40,21 @@ double bare(const QString &sql, const QVariantList &params)
 // One list of a window, run as the window runs it, against its statement bare.
 void measure(const QString &what, ServiceRoad &road, const std::function<void()> &run, int rounds = 5)
 {
-    QVector<double> form, plain;
+    // the same rows into a list no window shows: what the window adds beyond reading them
+    QVector<double> form, plain, alone;
     for (int r = 0; r < rounds; ++r) {
         QElapsedTimer t;
         t.start();
         run();
         form << t.nsecsElapsed() / 1e6;
         plain << bare(road.lastSql(), road.lastParams());
+        DataSet list;
+        t.restart();
+        DM->OpenSql(list, road.lastSql(), road.lastParams());
+        alone << t.nsecsElapsed() / 1e6;
     }
-    std::printf("%-30s %7d rows  %9.1f ms  bare %9.1f ms  ratio %.2f\n", qPrintable(what), int(road.list.recordCount()), median(form),
-                median(plain), median(form) / median(plain));
+    std::printf("%-30s %7d rows  %9.1f ms  bare %9.1f ms  ratio %.2f  (rows alone %.1f ms)\n", qPrintable(what),
+                int(road.list.recordCount()), median(form), median(plain), median(form) / median(plain), median(alone));
 }
 
 void search(ServiceRoad &road, int kind, const QString &text)
@@ -73,11 +78,11 @@ private slots:
         env.exec(L("insert into 品牌档案(流水号,单号,客户编号,联系人,商品编号,销售价格,销售日期,销售人员,回执单号,序列号1,shopid) "
                    "select '№：01' || g, 'XS01-' || lpad(g::text, 12, '0'), 1 + g % 5000, '联系人' || (g % 997), 1 + g % 2000, 4999, "
                    "timestamp '2020-01-01' + (g || ' minutes')::interval, 1, 'HZ' || g, 'SN' || g, 1 from generate_series(1,200000) g"));
-        // half the follow-ups done; the open ones are the newest tenth and every tenth older row
+        // the older rows followed up, the newest tenth open, and one older row in a thousand forgotten
         env.exec(L("insert into 业务跟进(业务单号,跟进项目,跟进内容,客户,联系人,业务人员,业务金额,完成,shopid) "
                    "select 'BZ01-' || lpad(g::text, 12, '0'), case when g % 2 = 0 then '维护业务' else '品牌销售' end, '不开机', "
                    "'客户' || (1 + g % 5000), '联系人' || (g % 997), 1, 100, "
-                   "case when g > 450000 or g % 10 = 0 then 0 else -1 end, 1 from generate_series(1,500000) g"));
+                   "case when g > 450000 or g % 1000 = 0 then 0 else -1 end, 1 from generate_series(1,500000) g"));
         env.exec(L("analyze"));
 
         Tppda brand;
