@@ -2,6 +2,7 @@
 // through bench/customercare-bench.sh): on 200,000 brand records and 500,000
 // follow-up rows, the opening lists, 查询所有业务数据, a partner-name search and
 // the follow-up search with text, each against its bare statement.
+#include "Bench.h"
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
@@ -18,27 +19,11 @@
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
 
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// The statement as it stands, every value of every row read.
-double bare(const QString &sql, const QVariantList &params)
-{
-    QElapsedTimer t;
-    t.start();
-    QSqlQuery q = Sql::exec(DM->CON1(), sql, params);
-    const int n = q.record().count();
-    while (q.next())
-        for (int i = 0; i < n; ++i)
-            (void)q.value(i);
-    return t.nsecsElapsed() / 1e6;
-}
+using Bench::bare;
+using Bench::median;
 
 // One list of a window, run as the window runs it, against its statement bare.
-void measure(const QString &what, ServiceRoad &road, const std::function<void()> &run, int rounds = 5)
+void measure(const QString &what, ServiceRoad &road, const std::function<void()> &run, int rounds = 9)
 {
     // the same rows into a list no window shows: what the window adds beyond reading them
     QVector<double> form, plain, alone;
