@@ -61,13 +61,19 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QStyledItemDelegate::paint(p, option, index);
-        if (const QRect b = buttonRect(option.rect, index); !b.isEmpty()) {
-            QStyleOptionButton o;
-            o.rect = b;
-            o.text = QStringLiteral("...");
-            o.state = QStyle::State_Enabled | QStyle::State_Raised;
-            QApplication::style()->drawControl(QStyle::CE_PushButton, &o, p);
+        const QRect b = buttonRect(option.rect, index);
+        if (b.isEmpty()) {
+            QStyledItemDelegate::paint(p, option, index);
+        } else {
+            // the value keeps the part of the cell left of its button
+            QStyleOptionViewItem o(option);
+            o.rect.setRight(b.left() - 1);
+            QStyledItemDelegate::paint(p, o, index);
+            QStyleOptionButton button;
+            button.rect = b;
+            button.text = QStringLiteral("...");
+            button.state = QStyle::State_Enabled | QStyle::State_Raised;
+            QApplication::style()->drawControl(QStyle::CE_PushButton, &button, p);
         }
         p->save();
         p->setPen(QColor(0xd6, 0xd9, 0xde));

@@ -484,7 +484,7 @@ QVector<GridColumn> QuoteForm::LineColumns()
         };
         return c;
     };
-    C cat = C::text(Category, Category, 70);
+    C cat = C::text(Category, Category, 110);
     C name = C::text(L("商品名称"), L("商品名称"), 230);
     name.button = true;
     C qty = C::number(Qty, C::Int, Qty, 60);
@@ -508,7 +508,8 @@ QVector<GridColumn> QuoteForm::LineColumns()
 
 QVector<GridSummary> QuoteForm::LineFooter()
 {
-    return {{L("商品名称"), GridSummary::Count, quote().member().footerCount},
+    // every line counts, an empty slot too: 类别 is never empty
+    return {{Category, GridSummary::Count, quote().member().footerCount},
             {L("小计"), GridSummary::Sum, L("#.##")},
             {L("成本总计"), GridSummary::Sum, L("#.##")},
             {L("利润"), GridSummary::Sum, L("#.##")}};
