@@ -69,7 +69,7 @@ private slots:
                    "from generate_series(0,999999) g"));
         env.exec(L("set session_replication_role = origin"));
         env.exec(L("analyze"));
-        const int rounds = 5;
+        const int rounds = 9;
 
         Tdiy f;
         QuoteRoad &road = f.quote();
@@ -82,9 +82,20 @@ private slots:
                 form << ms(t);
                 const QString list = L("select * from diy主表 where autoid in (select autoid from diy主表  where  shopid=1  "
                                        "order by autoid desc limit 30) order by autoid");
-                plain << bare(list) + bare(L("select * from diy明细 where 单号=? order by autoid"), {road.billNo()});
+                // the statements of an opening: the list, the lines and the audit badge of the last
+                plain << bare(list) + bare(L("select * from diy明细 where 单号=? order by autoid"), {road.billNo()})
+                             + bare(L("select 1 from 业务审核 where 单号=? and 审核=0"), {road.billNo()});
             }
             report("opening (30 newest + lines)", road.header.recordCount(), median(form), median(plain));
+            QuoteRoad alone(Quotes::Assembly());
+            QVector<double> r2;
+            for (int r = 0; r < rounds; ++r) {
+                QElapsedTimer t;
+                t.start();
+                alone.Open();
+                r2 << ms(t);
+            }
+            report("opening, road alone", alone.header.recordCount(), median(r2), median(plain));
         }
         {
             QVector<double> form, plain;
