@@ -322,6 +322,26 @@ private slots:
         Walk::click(f.b3);
         env->exec(L("update 业务审核 set 审核=0 where 单号=?"), {no});
 
+        // a template is changed only with right 150, and keeps its status meanwhile
+        env->exec(L("insert into diy主表(单号,状态,客户,客户名称,金额,备注,shopid) values ('ZD01-T','装机模板',0,'办公机型',150,'办公',1)"));
+        G.OpenBillNo = L("ZD01-T");
+        G.OpenBillPending = 1;
+        {
+            Tdiy t;
+            t.show();
+            G.OperatorId = 7;
+            env->messages().clear();
+            Walk::click(t.b3);
+            QVERIFY(env->messages().last().startsWith(L("需增加权限")));
+            QCOMPARE(t.road().state(), int(DocumentRoad::Browse));
+            env->exec(L("insert into gyqxmx(gyno,qxno) values (7,150)"));
+            Walk::click(t.b3);
+            QCOMPARE(t.road().state(), int(DocumentRoad::Modify));
+            QVERIFY(!t.c_status->isEnabled());
+            Walk::click(t.b3);
+            G.OperatorId = 1000;
+        }
+
         // the system template "0" is neither changed nor deleted
         env->exec(L("update diy主表 set shopid=1 where 单号='0'"));
         G.OpenBillNo = L("0");
@@ -378,6 +398,12 @@ private slots:
         QCOMPARE(env->messages().last(), L("新增业务报价成功~!"));
         QCOMPARE(money(L("select 报价金额 from 报价主表 where 单号=?"), {no}), Money::fromInt(150));
         QCOMPARE(count(L("select 数量 from 报价明细 where 单号=?"), {no}), 3);
+
+        // 查询 by the customer's name
+        Walk::type(f.e_search, L("华强"));
+        Walk::click(f.b8);
+        QCOMPARE(env->messages().last(), L("共查询业务单据共：1 单"));
+        QCOMPARE(f.road().billNo(), no);
 
         env->messages().clear();
         Walk::click(f.b4);
