@@ -6,6 +6,7 @@
 #include "TGG.h"
 #include "TMain.h"
 #include "Tlogin.h"
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -389,6 +390,14 @@ bool QuoteForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == e_customer && event->type() == QEvent::MouseButtonPress && road().state() == DocumentRoad::Browse)
         shareName(e_customer->text().trimmed());
     return DocumentForm::eventFilter(watched, event);
+}
+
+void QuoteForm::closeEvent(QCloseEvent *e)
+{
+    DocumentForm::closeEvent(e);
+    // closing drops what was entered: the stored quotation stays as it was
+    if (e->isAccepted())
+        road().Cancel();
 }
 
 void QuoteForm::addCustomerBox(QGridLayout *panel, int row, int col, const QString &caption)

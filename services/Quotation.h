@@ -102,6 +102,7 @@ protected:
     void TotalsChanged() override;
     void LineChanged(int row) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *e) override;
     // The "..." of a line cell was clicked.
     virtual void LineButtonClick(int row, const QString &field) = 0;
     // The customer box with its "..." button, on the row and column given.

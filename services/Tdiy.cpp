@@ -342,10 +342,3 @@ PrintRequest Tdiy::MakePrintRequest(const QString &templateName)
                    {L("组装利润"), FloatFormat::format(G.MoneyFormat, profit)}};
     return r;
 }
-
-void Tdiy::closeEvent(QCloseEvent *e)
-{
-    // closing drops what was entered: the stored quotation stays as it was
-    road().Cancel();
-    QuoteForm::closeEvent(e);
-}

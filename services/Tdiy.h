@@ -48,7 +48,6 @@ protected:
     bool ProfitShown() const override { return profit_; }
     void ProfitTotalsChanged(Money cost, Money profit) override;
     void LineButtonClick(int row, const QString &field) override;
-    void closeEvent(QCloseEvent *e) override;
 
 private:
     void buildTemplatePanel();

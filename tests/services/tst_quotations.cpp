@@ -426,7 +426,13 @@ private slots:
         QVERIFY(empty >= 0);
         const QModelIndex idx = f.gv1->model()->index(empty, f.gv1->model()->columnOf(L("价格")));
         QCOMPARE(idx.data().toString(), QString());
-        Walk::click(f.b3);
+        // closing while changing drops the change
+        const QString no = f.road().billNo();
+        f.MenuItem1Click();
+        QCOMPARE(f.road().lines.recordCount(), 9);
+        QVERIFY(f.close());
+        QCOMPARE(f.road().state(), int(DocumentRoad::Browse));
+        QCOMPARE(count(L("select count(*) from diy明细 where 单号=?"), {no}), 10);
     }
 };
 
