@@ -299,9 +299,11 @@ QString QuoteRoad::ConvertToSale()
         Transaction t(DM->CON1());
         // what is stored is what is sold: the header and lines as saved
         DataSet h;
-        DM->OpenSql(h, QStringLiteral("select * from diy主表 where 单号=?"), {quoteNo});
+        DM->OpenSql(h, QStringLiteral("select * from diy主表 where 单号=? for share"), {quoteNo});
         if (h.isEmpty())
             throw Refusal{L("业务单据已被其它操作员删除,本单据已不存在~!")};
+        if (h.text(StatusField).trimmed() != Quotes::Sold)
+            throw Refusal{L("业务单据未完成,请先修改单据为销售完成状态~!")};
         QSqlQuery q = Sql::exec(DM->CON1(), QStringLiteral("select 商品编号,数量,价格,保修说明 from diy明细 where 单号=? and 商品编号<>0 order by autoid"),
                                 {quoteNo});
         struct Line {

@@ -248,6 +248,13 @@ private slots:
         f.a_convert->trigger();
         QCOMPARE(env->messages().last(), L("在新增或修改状态下不能生成销售单~!"));
         Walk::click(f.b3);
+        // another workstation took the sold state back after this one read it: refused
+        env->exec(L("update diy主表 set 状态='销售完成' where 单号=?"), {no});
+        f.road().Open();
+        env->exec(L("update diy主表 set 状态='新装报价' where 单号=?"), {no});
+        f.a_convert->trigger();
+        QCOMPARE(env->messages().last(), L("业务单据未完成,请先修改单据为销售完成状态~!"));
+        QCOMPARE(count(L("select count(*) from 销售主表")), 0);
         // without a partner a sale would move stock with no receivable
         env->exec(L("update diy主表 set 状态='销售完成', 客户=0 where 单号=?"), {no});
         f.road().Open();
