@@ -5,6 +5,7 @@
 #include "ArchiveForms.h"
 #include "DocumentRoad.h"
 #include "Globals.h"
+#include "ReportEngine.h"
 #include "Sql.h"
 #include "TDM.h"
 #include "TGGXZ.h"
@@ -188,6 +189,24 @@ private slots:
         QCOMPARE(f.e_profit->text(), L("￥100.00"));
         QCOMPARE(f.a_profit->text(), L("取消组装业务利润"));
         shot(f, "Tdiy-profit");
+        {
+            // the print carries the lines and the shown cost and profit
+            RecordingReportUi ui;
+            f.PrintDocument(L("组装电脑报价单-2.apt"));
+            QCOMPARE(ui.opened, QStringList{L("preview:组装电脑报价单-2.apt")});
+            const ReportEngine &e = ReportEngine::instance();
+            QCOMPARE(e.variable(L("单据标题")), L("企业总部组装单"));
+            QCOMPARE(e.variable(L("报价单号")), no);
+            QCOMPARE(e.variable(L("报价仓库")), L("分仓"));
+            QCOMPARE(e.variable(L("经办人员")), L("张三"));
+            QCOMPARE(e.variable(L("报价总额")), L("￥250.00"));
+            QCOMPARE(e.variable(L("成本总额")), L("￥150.00"));
+            QCOMPARE(e.variable(L("组装利润")), L("￥100.00"));
+            f.a_profit->trigger();   // hidden again: no cost or profit on paper
+            f.PrintDocument(L("组装电脑报价单-1.apt"));
+            QCOMPARE(e.variable(L("组装利润")), L("￥0.00"));
+            QCOMPARE(e.dataSets().size(), 1);
+        }
 
         // a fault after the first sales line leaves no sale and the stock as it was
         env->exec(L("create function t_fail() returns trigger language plpgsql as $$ begin "
