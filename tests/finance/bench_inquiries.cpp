@@ -12,11 +12,13 @@
 #include "TDM.h"
 #include "TestEnv.h"
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 #include <algorithm>
 #include <cstdio>
@@ -33,9 +35,11 @@ double median(QVector<double> v)
 
 void seed(TestEnv &env)
 {
+    // seeding takes longer than the program's statements may
+    env.exec(L("set statement_timeout = 0"));
     env.exec(L("set session_replication_role = replica"));
     env.exec(L("insert into 联系资料(编号,名称,类别) select g, '单位'||lpad(g::text,6,'0'), '往来客商' from generate_series(1,10000) g"));
-    env.exec(L("insert into 账户资料(编号,名称,shopid) select g, '账户'||g, 1 from generate_series(1,20) g"));
+    env.exec(L("insert into 账户资料(编号,名称,shopid) select g, '账户'||g, 1 from generate_series(3,22) g"));
     env.exec(L("insert into 借贷结算(单号,往来单位,项目,类别,应收金额,已收金额,结算,业务日期,期限日期,shopid) "
                "select 'XS01-'||lpad(g::text,12,'0'), 1 + g % 10000, 10901, '应收', 100, case when g % 10 = 0 then 0 else 100 end, "
                "case when g % 10 = 0 then 0 else -1 end, localtimestamp(0) - (g % 1826) * interval '1 day', "
@@ -45,7 +49,7 @@ void seed(TestEnv &env)
                "case when g % 2 = 0 then 90202 else 90502 end, 1 + g % 10000, case when g % 2 = 0 then 100 else 0 end, "
                "case when g % 2 = 1 then 100 else 0 end, 1 from generate_series(1,2000000) g"));
     env.exec(L("insert into 账户流水(单号,录入日期,业务日期,款项类别,收入金额,支出金额,机号,操作员,账户) "
-               "select 'SR01-'||lpad(g::text,12,'0'), d, d, '收入', g % 100, 0, 1 + g % 9, 1000, 1 + g % 20 "
+               "select 'SR01-'||lpad(g::text,12,'0'), d, d, '收入', g % 100, 0, 1 + g % 9, 1000, 3 + g % 20 "
                "from (select g, localtimestamp(0) - (g % 1826) * interval '1 day' + (g % 86400) * interval '1 second' d "
                "from generate_series(1,2000000) g) s"));
     env.exec(L("insert into 业务审核(单号,审核,审核员,业务编号,业务日期,金额,说明,操作员,shopid) "
@@ -53,6 +57,7 @@ void seed(TestEnv &env)
                "localtimestamp(0) - (g % 1826) * interval '1 day', g % 500 - 20, '销售', 1000, 1 from generate_series(1,1000000) g"));
     env.exec(L("set session_replication_role = origin"));
     env.exec(L("analyze"));
+    env.exec(L("set statement_timeout = 15000"));
 }
 
 // The same statement fetched bare: every value of every row read once.
@@ -62,8 +67,9 @@ double bare(const Inquiry::Built &b)
     t.start();
     QSqlQuery q = Sql::exec(DM->CON1(), b.sql, b.params);
     int n = 0;
+    const int columns = q.record().count();
     while (q.next())
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < columns; ++i)
             n += q.value(i).isNull() ? 0 : 1;
     return t.nsecsElapsed() / 1e6 + (n < 0 ? 1 : 0);
 }

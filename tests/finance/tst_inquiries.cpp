@@ -38,7 +38,7 @@ class TstInquiries : public QObject {
     static std::unique_ptr<InquiryWindow> window(const char *cls)
     {
         auto w = std::make_unique<InquiryWindow>(*Inquiry::Find(L(cls)));
-        w->resize(1000, 460);
+        w->resize(1300, 460);
         w->show();
         QTest::qWaitForWindowExposed(w.get());
         return w;
