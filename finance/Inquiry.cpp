@@ -154,13 +154,23 @@ QStringList ListItems(List list)
 
 int WriteAudits(const QSqlDatabase &db, const QVector<AuditChange> &changes)
 {
-    Transaction t(db);
+    // one statement for the whole batch: the rows travel as three arrays of numbers
+    QStringList ids, audited, auditors;
     for (const AuditChange &c : changes) {
-        QSqlQuery q = Sql::exec(db, QStringLiteral("update 业务审核VIEW set 审核=?, 审核员=? where 自动编号=?"),
-                                {c.audited ? -1 : 0, c.auditor, c.id});
+        ids << QString::number(c.id);
+        audited << (c.audited ? QStringLiteral("-1") : QStringLiteral("0"));
+        auditors << QString::number(c.auditor);
+    }
+    auto array = [](const QStringList &items) { return QLatin1Char('{') + items.join(QLatin1Char(',')) + QLatin1Char('}'); };
+    Transaction t(db);
+    if (!changes.isEmpty()) {
+        QSqlQuery q = Sql::exec(db, QStringLiteral("update 业务审核VIEW v set 审核 = c.a, 审核员 = c.b "
+                                                   "from unnest(?::integer[], ?::smallint[], ?::integer[]) as c(id, a, b) "
+                                                   "where v.自动编号 = c.id"),
+                                {array(ids), array(audited), array(auditors)});
         // a document deleted meanwhile has no audit row left to write
-        if (q.numRowsAffected() != 1)
-            throw DbError(QStringLiteral("audit row %1 is gone").arg(c.id));
+        if (q.numRowsAffected() != changes.size())
+            throw DbError(QStringLiteral("%1 of %2 audit rows are gone").arg(changes.size() - q.numRowsAffected()).arg(changes.size()));
     }
     TMain::LogOperation(QStringLiteral("批量审核单据"), QString());
     t.commit();

@@ -134,17 +134,10 @@ void batchAudit()
     const double ours = t.nsecsElapsed() / 1e6;
     if (Sql::toInt(Sql::scalar(DM->CON1(), L("select count(*) from 业务审核 where 审核员=1001"))) != n)
         qFatal("the batch was not written");
-    // the bare statements: the same rows back, one update each, in one transaction
-    QVector<int> ids;
-    for (QSqlQuery q = Sql::exec(DM->CON1(), L("select autoid from 业务审核 where 审核员=1001")); q.next();)
-        ids << q.value(0).toInt();
+    // bare: the same rows back with one statement on the table, and the 10,000 rows read again
     t.restart();
-    {
-        Transaction tx(DM->CON1());
-        for (int id : ids)
-            Sql::exec(DM->CON1(), L("update 业务审核 set 审核=0, 审核员=1000 where autoid=?"), {id});
-        tx.commit();
-    }
+    Sql::exec(DM->CON1(), L("update 业务审核 set 审核=0, 审核员=1000 where 审核员=1001"));
+    bare(Inquiry::Opening(w.kind(), w.CurrentFilter()));
     const double bareMs = t.nsecsElapsed() / 1e6;
     row("Tywsk", "批量选择 + 审核 (batch)", ours, bareMs, n);
 }

@@ -40,7 +40,7 @@ class TstInquiries : public QObject {
         auto w = std::make_unique<InquiryWindow>(*Inquiry::Find(L(cls)));
         w->resize(1300, 460);
         w->show();
-        QTest::qWaitForWindowExposed(w.get());
+        (void)QTest::qWaitForWindowExposed(w.get());
         return w;
     }
     static void shoot(QWidget *w, const char *name)
