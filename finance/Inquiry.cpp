@@ -5,6 +5,7 @@
 #include "TDM.h"
 #include "TGGSZ.h"
 #include "TMain.h"
+#include "Tlogin.h"
 #include <QSqlQuery>
 
 namespace Inquiry {
@@ -56,15 +57,6 @@ const Radio *radioOf(const RadioGroup &g, const Filter &f, int group)
     if (g.radios.isEmpty())
         return nullptr;
     return &g.radios[qBound(0, f.radios.value(group), int(g.radios.size()) - 1)];
-}
-
-// The operator's own organisation for the value lists.
-QString ownShop(const QString &head, QVariantList &params)
-{
-    if (G.SeeAllShops)
-        return {};
-    params << G.OperatorShopId;
-    return head + QStringLiteral("shopid=?");
 }
 
 } // namespace
@@ -134,10 +126,10 @@ QStringList ListItems(List list)
     case List::Free:
         return {};
     case List::Accounts:
-        sql = QStringLiteral("select 名称 from 账户资料") + ownShop(QStringLiteral(" where "), params) + QStringLiteral(" order by 名称");
+        sql = QStringLiteral("select 名称 from 账户资料") + Tlogin::OwnShopCondition(QStringLiteral(" where "), params) + QStringLiteral(" order by 名称");
         break;
     case List::Operators:
-        sql = QStringLiteral("select name from userfiles") + ownShop(QStringLiteral(" where "), params) + QStringLiteral(" order by name");
+        sql = QStringLiteral("select name from userfiles") + Tlogin::OwnShopCondition(QStringLiteral(" where "), params) + QStringLiteral(" order by name");
         break;
     case List::Machines:
         sql = QStringLiteral("select distinct 机号 from 账户流水 where 机号 is not null order by 机号");

@@ -1,5 +1,6 @@
 #include "InquiryWindow.h"
 #include "FloatFormat.h"
+#include "FormParts.h"
 #include "Globals.h"
 #include "Grid.h"
 #include "Sql.h"
@@ -41,14 +42,6 @@ QVector<QPair<QVariant, QString>> namesOf(Lookup l)
     return out;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(S(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 InquiryWindow::InquiryWindow(const Kind &kind, QWidget *parent) : QWidget(parent), kind_(kind)
@@ -56,13 +49,12 @@ InquiryWindow::InquiryWindow(const Kind &kind, QWidget *parent) : QWidget(parent
     setObjectName(kind_.className);
     setWindowTitle(kind_.caption);
 
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(4, 4, 4, 4);
-    root->setSpacing(4);
+    // the tool bar, the boxes that repeat the footer's sums, and the grid
     auto *bar = new QHBoxLayout;
     buildToolBar(bar);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(4, 4, 4, 4);
     root->addLayout(bar);
-
     if (!kind_.boxes.isEmpty()) {
         auto *panel = new QHBoxLayout;
         for (const Box &b : kind_.boxes) {
@@ -102,16 +94,10 @@ InquiryWindow::~InquiryWindow()
 
 void InquiryWindow::buildToolBar(QHBoxLayout *bar)
 {
-    exitButton = button(this, "bsSkinSpeedButton1", S("退出"));
-    connect(exitButton, &QPushButton::clicked, this, [this] {
-        if (parentWidget() && parentWidget()->inherits("QMdiSubWindow"))
-            parentWidget()->close();
-        else
-            close();
-    });
+    exitButton = FormParts::exitButton(this, "bsSkinSpeedButton1");
     bar->addWidget(exitButton);
     if (!kind_.exportCaption.isEmpty()) {
-        b7 = button(this, "b7", kind_.exportCaption);
+        b7 = FormParts::button(this, "b7", kind_.exportCaption);
         connect(b7, &QPushButton::clicked, this, &InquiryWindow::b7Click);
         bar->addWidget(b7);
     }
@@ -151,7 +137,7 @@ void InquiryWindow::buildToolBar(QHBoxLayout *bar)
             connect(f2->lineEdit(), &QLineEdit::returnPressed, this, &InquiryWindow::b8Click);
         bar->addWidget(f2);
         if (std::any_of(kind_.modes.begin(), kind_.modes.end(), [](const Mode &m) { return m.pickCode != 0; })) {
-            f2Button = button(this, "f2Button", S("..."));
+            f2Button = FormParts::button(this, "f2Button", S("..."));
             f2Button->setFixedWidth(26);
             connect(f2Button, &QPushButton::clicked, this, &InquiryWindow::f2ButtonClick);
             bar->addWidget(f2Button);
@@ -181,12 +167,12 @@ void InquiryWindow::buildToolBar(QHBoxLayout *bar)
         allShops->setObjectName(S("c2"));
         bar->addWidget(allShops);
     }
-    b8 = button(this, "b8", S("查询"));
+    b8 = FormParts::button(this, "b8", S("查询"));
     connect(b8, &QPushButton::clicked, this, &InquiryWindow::b8Click);
     bar->addWidget(b8);
     if (kind_.audit) {
-        batchSelect = button(this, "bsSkinXFormButton1", S("批量选择"));
-        batchWrite = button(this, "bsSkinXFormButton3", S("审核/反审核"));
+        batchSelect = FormParts::button(this, "bsSkinXFormButton1", S("批量选择"));
+        batchWrite = FormParts::button(this, "bsSkinXFormButton3", S("审核/反审核"));
         connect(batchSelect, &QPushButton::clicked, this, &InquiryWindow::bsSkinXFormButton1Click);
         connect(batchWrite, &QPushButton::clicked, this, &InquiryWindow::bsSkinXFormButton3Click);
         bar->addWidget(batchSelect);
