@@ -43,6 +43,7 @@ Column id(const char *field, const char *caption, Lookup lookup, int width = 80)
 GridSummary sum(const char *field) { return {S(field), GridSummary::Sum, QString()}; }
 GridSummary count(const char *field, const char *format) { return {S(field), GridSummary::Count, S(format)}; }
 
+// Names and numbers are matched whatever their letter case (ilike, lower), as they always were.
 Mode like(const char *caption, const char *condition)
 {
     Mode m;
@@ -73,9 +74,9 @@ Kind receivables()
     k.from = S("借贷结算VIEW");
     k.openCondition = S("结算=0");
     k.openOrder = S("业务日期 desc, 项目, autoid");
-    Mode partner = like("按往来单位查询", "名称 like ?");
+    Mode partner = like("按往来单位查询", "名称 ilike ?");
     partner.takesRowClick = true;
-    Mode number = like("按业务单号查询", "单号 like ?");
+    Mode number = like("按业务单号查询", "单号 ilike ?");
     number.clearsRadios = true;
     k.modes = {partner, number};
     k.valueRequired = S("请输入查询内容~!");
@@ -123,7 +124,7 @@ Kind reconciliation()
     k.from = S("往来对账VIEW");
     k.openOrder = S("autoid desc");
     k.openLimit = 500;
-    Mode partner = like("往来单位", "往来单位名称 like ?");
+    Mode partner = like("往来单位", "往来单位名称 ilike ?");
     partner.pickCode = 19;
     partner.takesRowClick = true;
     k.modes = {partner};
@@ -155,8 +156,8 @@ Kind journal()
     k.from = S("账户流水");
     k.openDated = true;
     k.openOrder = S("autoid desc");
-    k.modes = {exact("按操作员查询", "操作员 in (select userid from userfiles where name=?)", List::Operators),
-               exact("按账户名称查询", "账户 in (select 编号 from 账户资料 where 名称=?)", List::Accounts),
+    k.modes = {exact("按操作员查询", "操作员 in (select userid from userfiles where lower(name)=lower(?))", List::Operators),
+               exact("按账户名称查询", "账户 in (select 编号 from 账户资料 where lower(名称)=lower(?))", List::Accounts),
                like("按操作机号查询", "机号::text like ?")};
     k.modes[2].list = List::Machines;
     k.startMode = 1;
@@ -192,10 +193,10 @@ Kind audit()
     k.openCondition = S("审核=0");
     k.openOrder = S("业务日期 desc, 自动编号 desc");
     k.openLimit = 10000;
-    Mode number = like("按单据号查询", "单号 like ?");
+    Mode number = like("按单据号查询", "单号 ilike ?");
     number.anyState = true;
-    k.modes = {exact("按操作员查询", "操作员 in (select userid from userfiles where name=?)", List::Operators),
-               exact("按科目名称查询", "科目名称=?", List::Subjects), number};
+    k.modes = {exact("按操作员查询", "操作员 in (select userid from userfiles where lower(name)=lower(?))", List::Operators),
+               exact("按科目名称查询", "lower(科目名称)=lower(?)", List::Subjects), number};
     k.startMode = 2;
     k.groups = {{{radio("全部业务单据"), radio("未审核单据", "审核=0"), radio("已审核单据", "审核<>0")}, false}};
     k.dateColumn = S("业务日期");

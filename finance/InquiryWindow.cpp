@@ -254,10 +254,12 @@ void InquiryWindow::f1CloseUp()
     const Mode *m = mode();
     if (!m || !f2)
         return;
+    // a free-text mode keeps what was typed; a mode with a list starts from an empty box
+    const QString typed = m->list == List::Free && !m->clearsRadios ? f2->currentText() : QString();
     f2->clear();
     f2->addItems(ListItems(m->list));
     f2->setCurrentIndex(-1);
-    f2->setEditText(QString());
+    f2->setEditText(typed);
     if (m->clearsRadios) {
         for (const auto &group : radios)
             if (!group.isEmpty())

@@ -173,7 +173,7 @@ private slots:
         Walk::click(w->b8);
         QCOMPARE(w->Q1.recordCount(), 0);
         QCOMPARE(w->boxes[0]->text(), L("￥0.00"));
-        Walk::type(w->f2, L("0504"));
+        Walk::type(w->f2, L("fx01-20260504"));   // whatever the letter case
         Walk::click(w->b8);
         QCOMPARE(column(*w, "单号"), QStringList{L("FX01-202605041001")});
     }
