@@ -34,7 +34,22 @@ ArchiveCheck RequiredCheck(const char *field, const char *message, bool isId, st
     });
 }
 
-ServiceRoad::ServiceRoad(ServiceKind kind, QObject *parent) : Archive(kind.record, parent), service_(std::move(kind))
+namespace {
+// A service record is a numbered document to its users: it speaks of itself
+// as one, and what the settlement ledger keeps on it never makes it stale.
+ArchiveKind recordOf(const ServiceKind &k)
+{
+    ArchiveKind r = k.record;
+    for (const QString &c : {k.settledColumn, k.receivedColumn})
+        if (!c.isEmpty())
+            r.keptElsewhere << c;
+    r.changedElsewhere = QStringLiteral("单据已被其它操作员修改,请取消后重新打开再修改~!");
+    r.deletedElsewhere = QStringLiteral("业务单据已被其它操作员删除,本单据已不存在~!");
+    return r;
+}
+} // namespace
+
+ServiceRoad::ServiceRoad(ServiceKind kind, QObject *parent) : Archive(recordOf(kind), parent), service_(std::move(kind))
 {
     setAskOnSave(true);
 }
@@ -297,39 +312,10 @@ bool ServiceRoad::FreeSettleSide(const QString &totalColumn, const QString &sett
     return true;
 }
 
-void ServiceRoad::RereadCurrent()
-{
-    if (editing() || !list.isActive() || list.isEmpty())
-        return;
-    try {
-        DataSet fresh;
-        DM->OpenSql(fresh, QStringLiteral("select * from %1 where autoid=?").arg(Sql::ident(service_.record.table)), {key()});
-        if (fresh.isEmpty()) {
-            list.removeLocal();
-        } else {
-            list.edit();
-            for (const QString &f : fresh.fieldNames())
-                if (list.hasField(f))
-                    list.setValue(f, fresh.value(f));
-            list.postLocal();
-        }
-    } catch (const DbError &) {
-        list.cancel();
-        TMain::ShowSubmitFailed();
-    }
-    emit recordShown();
-}
-
 QString ServiceRoad::RecordName(Naming use) const
 {
     (void)use;
     return number();
-}
-
-void ServiceRoad::AfterSave()
-{
-    // the database keeps columns of its own (received amount, profit): shown as stored
-    RereadCurrent();
 }
 
 void ServiceRoad::AfterDelete()

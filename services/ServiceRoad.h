@@ -130,8 +130,6 @@ public:
     bool FreeSettle();
     // The same for one side of a record with two (an amount column and its flag).
     bool FreeSettleSide(const QString &totalColumn, const QString &settledColumn, const QString &question, const QString &message);
-    // Reads the current row again from the database (after a settlement elsewhere).
-    void RereadCurrent();
 
     // The guards as the form sees them; each shows its refusal.
     bool MoneyBlocks();
@@ -143,7 +141,6 @@ protected:
     void SetNewDefaults() override;
     // Further values of a completion, after its flag and date.
     virtual void Completed() {}
-    void AfterSave() override;
     void AfterDelete() override;
     QString RecordName(Naming use) const override;
     // The money columns that say the record has been paid, read locked.

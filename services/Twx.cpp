@@ -51,6 +51,9 @@ ServiceKind RepairJobRoad::Kind()
     r.saveQuestion = QStringLiteral("是否提交 %1 维护业务数据？");
     r.deleteQuestion = QStringLiteral("是否删除 %1 维护业务数据？");
     r.deleteLog = QStringLiteral("删除维护单据");
+    // the parts dialog writes these on the job; the save keeps them as stored
+    r.keptElsewhere = {PartsCharge, PartsCost, TotalCol, QStringLiteral("利润"), QStringLiteral("仓库"),
+                       QStringLiteral("录入日期"), QStringLiteral("操作员")};
     r.checks = {
         check("客户名称", [](Archive &a) {
             return a.isBlank(QStringLiteral("客户名称")) || a.integer(QStringLiteral("客户编号")) == 0
