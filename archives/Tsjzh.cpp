@@ -67,6 +67,7 @@ Tsjzh::Tsjzh(QWidget *parent) : QWidget(parent)
     b6 = button("b6", QStringLiteral("退出"));
     b7 = button("b7", QStringLiteral("查询"));
     c7 = check(this, "c7", QStringLiteral("在原有的数据上导入"));
+    c7->setChecked(false);   // kept for its place on the bar; it changes nothing
 
     goodsPanel = new QWidget(this);
     goodsPanel->setObjectName(QStringLiteral("goodsPanel"));
@@ -150,10 +151,11 @@ void Tsjzh::choose(Kind kind)
     closeSheet();
     goodsPanel->setVisible(kind == Kind::Goods);
     contactPanel->setVisible(kind != Kind::Goods);
-    hint->setText(hintFor(kind));
+    // the hint's line breaks are carriage returns; a label breaks on new lines
+    hint->setText(hintFor(kind).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     QVector<GridColumn> cols;
     for (const QString &f : gridFields(kind))
-        cols << GridColumn::text(f, f, f == QStringLiteral("品名") || f == QStringLiteral("名称") ? 160 : 80);
+        cols << GridColumn::text(f, f, f == QStringLiteral("品名") || f == QStringLiteral("名称") ? 160 : f == QStringLiteral("条形码") ? 110 : 80);
     G1->setColumns(cols);
     const QString file = FileChooser::current().openFileName(G.AppDir, QStringLiteral("EXCEL报表(*.xls *.xlsx)"));
     if (!file.isEmpty())

@@ -89,7 +89,7 @@ Tjxcx::Tjxcx(QWidget *parent) : QWidget(parent)
         return QVariant::fromValue(Money::fromVariant(ds.valueAt(row, QStringLiteral("数量")))
                                    * Money::fromVariant(ds.valueAt(row, QStringLiteral("价格"))));
     };
-    G1->setColumns({GridColumn::text(QStringLiteral("单号"), QStringLiteral("单号"), 130),
+    G1->setColumns({GridColumn::text(QStringLiteral("单号"), QStringLiteral("单号"), 145),
                     GridColumn::number(QStringLiteral("业务日期"), GridColumn::Date, QStringLiteral("业务日期"), 85),
                     GridColumn::text(QStringLiteral("名称"), Side::Purchase().linePartnerCaption, 160),
                     GridColumn::text(QStringLiteral("类别"), QStringLiteral("类别"), 80),

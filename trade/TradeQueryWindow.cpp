@@ -90,10 +90,10 @@ TradeQueryWindow::TradeQueryWindow(const Side &side, QWidget *parent) : QWidget(
     G1->setObjectName(QStringLiteral("G1"));
     G1->view()->setObjectName(QStringLiteral("gv1"));
     GridColumn settled = GridColumn::number(QStringLiteral("结算"), GridColumn::Bool, QStringLiteral("结算"), 40);
-    G1->setColumns({GridColumn::text(QStringLiteral("单号"), QStringLiteral("单号"), 130),
-                    GridColumn::text(QStringLiteral("名称"), QStringLiteral("名称"), 150),
-                    GridColumn::number(side_.dateColumn, GridColumn::Date, side_.dateColumn, 85),
-                    GridColumn::number(side_.paidColumn, GridColumn::Money, side_.paidColumn, 90), settled});
+    G1->setColumns({GridColumn::text(QStringLiteral("单号"), QStringLiteral("单号"), 145),
+                    GridColumn::text(QStringLiteral("名称"), QStringLiteral("名称"), 100),
+                    GridColumn::number(side_.dateColumn, GridColumn::Date, side_.dateColumn, 80),
+                    GridColumn::number(side_.paidColumn, GridColumn::Money, side_.paidColumn, 85), settled});
     G1->setFooter({{side_.paidColumn, GridSummary::Sum, QStringLiteral("#.00")},
                    {QStringLiteral("单号"), GridSummary::Count, QStringLiteral("业务= # 单")}});
     G1->setDataSet(&Q1);
@@ -146,6 +146,7 @@ TradeQueryWindow::TradeQueryWindow(const Side &side, QWidget *parent) : QWidget(
     split->addWidget(right);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 3);
+    split->setSizes({490, 610});   // the list shows all its columns
     root->addWidget(split, 1);
     resize(1100, 600);
 
