@@ -98,7 +98,7 @@ int main(int argc, char **argv)
     const int bases[2] = {100, 100000};
     for (int b = 0; b < 2; ++b) {
         TestEnv env;
-        env.exec(L("insert into 商品资料 (商品编号,品名,料号,条形码,类别,单位) select g,'商品'||g,g::text,(6800000000000+g)::text,"
+        env.exec(L("insert into 商品资料 (商品编号,品名,料号,条形码,类别,单位) select g,'商品'||g,(1000000+g)::text,(6800000000000+g)::text,"
                    "'类别'||(g%50),'个' from generate_series(1,?) g"), {bases[b]});
         env.exec(L("analyze"));
         int f = 0;
