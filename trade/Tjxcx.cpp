@@ -3,6 +3,7 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
+#include "TGGSZ.h"
 #include "TMain.h"
 #include "Tlogin.h"
 #include "TradeQuery.h"
@@ -110,6 +111,7 @@ Tjxcx::Tjxcx(QWidget *parent) : QWidget(parent)
     connect(b2, &QPushButton::clicked, this, &Tjxcx::b2Click);
     connect(r1, &QRadioButton::toggled, this, &Tjxcx::SideClick);
     connect(G1->view(), &QTreeView::clicked, this, &Tjxcx::G1Click);
+    connect(G1, &Grid::rowDoubleClicked, this, &Tjxcx::G1DblClick);
     connect(bExit, &QPushButton::clicked, this, [this] {
         if (parentWidget() && parentWidget()->inherits("QMdiSubWindow"))
             parentWidget()->close();
@@ -155,6 +157,13 @@ void Tjxcx::b2Click()
     if (!Tlogin::CheckRight(235))
         return;
     Tlogin::SaveGridAsExcel(G1, QStringLiteral("进销商品查询资料"));
+}
+
+void Tjxcx::G1DblClick()
+{
+    if (TMain::NoDataToOperate(Q1))
+        return;
+    TGGSZ::OpenBillByNumber(Q1.text(QStringLiteral("单号")).trimmed());
 }
 
 void Tjxcx::G1Click()

@@ -22,6 +22,7 @@ public:
     void b2Click();        // 导出数据 (right 235)
     void SideClick();      // 采购 / 销售: the partner column's caption follows
     void G1Click();
+    void G1DblClick();     // opens the line's document
 
     QPushButton *b1 = nullptr, *b2 = nullptr, *bExit = nullptr;
     QLineEdit *e1 = nullptr;

@@ -3,6 +3,7 @@
 // search kinds and dates, literal search texts, and the windows driven with
 // the mouse: detail and lines follow the current document, a double click
 // opens it, the partner or product goes to the main window's quick search.
+#include "FileChooser.h"
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "Grid.h"
@@ -232,6 +233,15 @@ private slots:
         QCOMPARE(w->be1->text(), L("鼠标"));
         if (const QByteArray shots = qgetenv("KORVANE_SHOTS"); !shots.isEmpty())
             f.grab().save(QString::fromUtf8(shots) + L("/Tjxcx.png"));
+
+        QTemporaryDir out;
+        ScriptedFileChooser files;
+        files.answer(out.filePath(L("lines.xlsx")));
+        Walk::click(f.b2);
+        QVERIFY(files.proposed.value(0).startsWith(L("进销商品查询资料")));
+        QVERIFY(QFile::exists(out.filePath(L("lines.xlsx"))));
+        QVERIFY(Walk::doubleClickRow(f.G1, 0));
+        QVERIFY(TMain::FindForm(L("Txscc")));
     }
 
     void registeredUnderTheMenu()
