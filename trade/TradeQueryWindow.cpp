@@ -216,14 +216,29 @@ void TradeQueryWindow::b2Click()
 
 void TradeQueryWindow::open(const Statement &st)
 {
-    Q1.openSql(DM->CON1(), st.sql, st.params);
-    Q1.first();
+    // the detail follows once the new list stands, not at each signal on the way
+    opening_ = true;
+    try {
+        Q1.openSql(DM->CON1(), st.sql, st.params);
+        Q1.first();
+    } catch (...) {
+        opening_ = false;
+        throw;
+    }
+    opening_ = false;
+    shownBill_ = QStringLiteral("\n");   // lines read again even for the same document
     ShowCurrent();
 }
 
 void TradeQueryWindow::ShowCurrent()
 {
+    if (opening_)
+        return;
     const bool any = Q1.isActive() && !Q1.isEmpty();
+    const QString bill = any ? Q1.text(QStringLiteral("单号")).trimmed() : QString();
+    if (bill == shownBill_)
+        return;
+    shownBill_ = bill;
     auto money = [](const QVariant &v) { return FloatFormat::format(G.MoneyFormat, Money::fromVariant(v)); };
     for (auto it = detail.begin(); it != detail.end(); ++it) {
         if (!any) {
@@ -251,7 +266,7 @@ void TradeQueryWindow::ShowCurrent()
     }
     try {
         if (any) {
-            const Statement st = Lines(side_, Q1.text(QStringLiteral("单号")).trimmed());
+            const Statement st = Lines(side_, bill);
             Q2.openSql(DM->CON1(), st.sql, st.params);
         } else {
             Q2.close();

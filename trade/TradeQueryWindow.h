@@ -48,4 +48,6 @@ private:
     const TradeQuery::Side &side_;
     QHash<int, QString> warehouses_, persons_;
     QString lastPartner_;
+    QString shownBill_;      // the document whose detail and lines are shown
+    bool opening_ = false;
 };
