@@ -4,7 +4,9 @@
 //   bench/trade-query-bench.sh
 // For each window it times the opening (construction with the 100 newest
 // documents and the lines of the first) and 查询 until the grid has been
-// drawn, against the same SQL fetched bare, and prints the medians and ratios.
+// drawn, against the same SQL fetched bare (the list, and for the two
+// document queries the lines of the first document, which the window reads
+// too), and prints the medians of nine rounds and their ratio.
 #include "Globals.h"
 #include "Grid.h"
 #include "Sql.h"
@@ -61,19 +63,31 @@ double median(QVector<double> v)
     return v[v.size() / 2];
 }
 
-double bare(const Statement &st, int *rows)
+// Every value of every row read; the first row's 单号 given back.
+int fetch(const Statement &st, QString *firstBill)
 {
-    QElapsedTimer t;
-    t.start();
     QSqlQuery q = Sql::exec(DM->CON1(), st.sql, st.params);
     const int n = q.record().count();
+    const int bill = q.record().indexOf(QStringLiteral("单号"));
     int count = 0;
     while (q.next()) {
         for (int i = 0; i < n; ++i)
             (void)q.value(i);
+        if (count == 0 && firstBill && bill >= 0)
+            *firstBill = q.value(bill).toString().trimmed();
         ++count;
     }
-    *rows = count;
+    return count;
+}
+
+double bare(const Statement &st, int *rows, const Side *withLinesOf = nullptr)
+{
+    QElapsedTimer t;
+    t.start();
+    QString first;
+    *rows = fetch(st, &first);
+    if (withLinesOf && !first.isEmpty())
+        fetch(Lines(*withLinesOf, first), nullptr);
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -94,7 +108,7 @@ void listWindow(const Side &side, const QString &partner)
     s.byDate = true;
     s.from = QDate(2025, 3, 1);
     s.to = QDate(2025, 3, 31);
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 9; ++round) {
         QElapsedTimer t;
         t.start();
         auto *w = new TradeQueryWindow(side);
@@ -105,7 +119,7 @@ void listWindow(const Side &side, const QString &partner)
         QApplication::processEvents();
         open << t.nsecsElapsed() / 1e6;
         rows = w->Q1.recordCount();
-        openSql << bare(Opening(side), &bareRows);
+        openSql << bare(Opening(side), &bareRows, &side);
 
         w->e1->setText(s.text);
         w->c1->setChecked(true);
@@ -117,7 +131,7 @@ void listWindow(const Side &side, const QString &partner)
         QApplication::processEvents();
         search << t.nsecsElapsed() / 1e6;
         sRows = w->Q1.recordCount();
-        searchSql << bare(Listing(side, s), &sBare);
+        searchSql << bare(Listing(side, s), &sBare, &side);
         delete w;
     }
     report(qPrintable(side.className + L(" opening")), open, openSql, rows, bareRows);
@@ -143,7 +157,7 @@ void lineWindow(bool sales, bool byPartner, const QString &text)
     w.t1->setDate(s.from);
     w.t2->setDate(s.to);
     w.e1->setText(text);
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 9; ++round) {
         QElapsedTimer t;
         t.start();
         w.b1Click();
