@@ -179,15 +179,19 @@ bool Tsjzh::OpenWorkbook(const QString &file)
         return false;
     }
     const QStringList fields = gridFields(kind_);
-    Q1.openEmpty(fields);
+    QVector<int> columns;
+    for (const QString &f : fields)
+        columns << sheet.column(f);
+    QVector<DataSet::Row> rows;
+    rows.reserve(sheet.rows.size());
     for (int i : ArchiveImport::ImportOrder(sheet, kind_)) {
-        Q1.append();
-        for (const QString &f : fields)
-            if (sheet.column(f) >= 0)
-                Q1.setValue(f, sheet.cell(i, f).asText());
-        Q1.post();
+        DataSet::Row row(fields.size());
+        for (int c = 0; c < fields.size(); ++c)
+            if (columns[c] >= 0 && columns[c] < sheet.rows[i].size())
+                row[c] = sheet.rows[i][columns[c]].asText();
+        rows << row;
     }
-    Q1.first();
+    Q1.openRows(fields, std::move(rows));
     sheet_ = std::move(sheet);
     open_ = true;
     return true;

@@ -6,6 +6,8 @@
 // then the imported rows are deleted again; the medians of five rounds and the
 // ratio of the large account set to the small one are printed.
 #include "ArchiveImport.h"
+#include "FileChooser.h"
+#include "Tsjzh.h"
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
@@ -110,5 +112,23 @@ int main(int argc, char **argv)
         }
     }
     std::printf("ratio 100,000 / 100 products: xls %.2f, xlsx %.2f\n", total[1][0] / total[0][0], total[1][1] / total[0][1]);
+
+    // the window showing the sheet (选择商品数据 with the file chosen)
+    TestEnv env;
+    for (const QString &path : {xls, xlsx}) {
+        QVector<double> shown;
+        for (int round = 0; round < 3; ++round) {
+            ScriptedFileChooser files;
+            files.answer(path);
+            Tsjzh f;
+            f.show();
+            QElapsedTimer t;
+            t.start();
+            f.b1Click();
+            f.repaint();
+            shown << t.nsecsElapsed() / 1e6;
+        }
+        std::printf("window showing the sheet, %-5s: %7.1f ms\n", path.endsWith(L(".xls")) ? "xls" : "xlsx", median(shown));
+    }
     return 0;
 }
