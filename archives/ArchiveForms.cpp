@@ -5,6 +5,7 @@
 #include "Tgy.h"
 #include "Tkf.h"
 #include "Tspcx.h"
+#include "Tsjzh.h"
 #include "Tspgl.h"
 
 void registerArchiveForms()
@@ -12,6 +13,7 @@ void registerArchiveForms()
     using Way = FormRegistry::Way;
     FormRegistry::Register(QStringLiteral("TGGXZ"), Way::Shown, [](QWidget *parent) { return new TGGXZ(parent); });
     FormRegistry::Register(QStringLiteral("Tspcx"), Way::MdiChild, [](QWidget *parent) { return new Tspcx(parent); });
+    FormRegistry::Register(QStringLiteral("Tsjzh"), Way::MdiChild, [](QWidget *parent) { return new Tsjzh(parent); });
     FormRegistry::Register(QStringLiteral("Tspgl"), Way::MdiChild, [](QWidget *parent) { return new Tspgl(parent); });
     // the three contact archives are one form, configured by its family
     FormRegistry::Register(QStringLiteral("Tkf"), Way::MdiChild, [](QWidget *parent) { return new Tkf(ContactFamily::customers(), parent); });

@@ -58,9 +58,17 @@ void DataSet::openSql(const QSqlDatabase &db, const QString &sql, const QVariant
 
 void DataSet::openEmpty(const QStringList &fields)
 {
+    openRows(fields, {});
+}
+
+void DataSet::openRows(const QStringList &fields, QVector<Row> rows)
+{
     close();
     fields_ = fields;
     indexFields();
+    for (Row &r : rows)
+        r.resize(fields_.size());
+    rows_ = std::move(rows);
     state_ = Browse;
     rebuildVisible();
     first();

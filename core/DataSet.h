@@ -34,6 +34,8 @@ public:
     bool isActive() const { return state_ != Inactive; }
     // An in-memory table with these fields and no rows (no database behind it).
     void openEmpty(const QStringList &fields);
+    // The same with these rows (values in the order of the fields), in one go.
+    void openRows(const QStringList &fields, QVector<Row> rows);
 
     // Posts, changes and deletions go to this table, rows found by the key fields.
     void setUpdateTable(const QString &table, const QStringList &keyFields);

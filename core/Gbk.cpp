@@ -1,6 +1,7 @@
 #include "Gbk.h"
 #include <QList>
 #include <iconv.h>
+#include <algorithm>
 #include <cerrno>
 
 namespace Gbk {
@@ -33,6 +34,37 @@ QByteArray encode(const QString &text, char replacement)
 int byteLength(const QString &text)
 {
     return int(encode(text).size());
+}
+
+} // namespace Gbk
+
+namespace Gbk {
+
+QString cut(const QString &text, int bytes)
+{
+    bool ascii = true;
+    for (QChar c : text)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return text.left(std::max(0, bytes));
+    if (byteLength(text) <= bytes)
+        return text;
+    // whole characters while they fit; a character that does not map counts as one byte ('?')
+    QString out;
+    int used = 0;
+    const QList<uint> points = text.toUcs4();
+    for (uint ch : points) {
+        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&ch), 1);
+        const int w = byteLength(one);
+        if (used + w > bytes)
+            break;
+        used += w;
+        out += one;
+    }
+    return out;
 }
 
 } // namespace Gbk

@@ -9,3 +9,8 @@ namespace Gbk {
 QByteArray encode(const QString &text, char replacement = '?');
 int byteLength(const QString &text);
 }
+
+namespace Gbk {
+// The text cut to at most `bytes` GBK bytes, never inside a two-byte character.
+QString cut(const QString &text, int bytes);
+}

@@ -4,6 +4,8 @@
 #include "Tpaymoney.h"
 #include "Tposxs.h"
 #include "TradeBill.h"
+#include "TradeQueryWindow.h"
+#include "Tjxcx.h"
 #include "Txscc.h"
 
 void registerTradeForms()
@@ -18,5 +20,10 @@ void registerTradeForms()
     // created once at start-up and kept hidden between settlements
     FormRegistry::Register(QStringLiteral("Tpaymoney"), Way::Shown, [](QWidget *parent) { return new Tpaymoney(parent); });
     FormRegistry::Register(QStringLiteral("TXlh"), Way::MdiChild, [](QWidget *parent) { return new TXlh(parent); });
+    FormRegistry::Register(QStringLiteral("Tcgcs"), Way::MdiChild,
+                           [](QWidget *parent) { return new TradeQueryWindow(TradeQuery::Side::Purchase(), parent); });
+    FormRegistry::Register(QStringLiteral("Txscs"), Way::MdiChild,
+                           [](QWidget *parent) { return new TradeQueryWindow(TradeQuery::Side::Sales(), parent); });
+    FormRegistry::Register(QStringLiteral("Tjxcx"), Way::MdiChild, [](QWidget *parent) { return new Tjxcx(parent); });
     FormRegistry::Register(QStringLiteral("Tposxs"), Way::MdiChild, [](QWidget *parent) { return new Tposxs(parent); });
 }

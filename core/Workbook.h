@@ -1,0 +1,43 @@
+#pragma once
+// Reading a sheet of a spreadsheet workbook, without widgets: .xls (Excel
+// 97-2003) through FreeXL, .xlsx through libzip and an XML reader. A sheet is
+// read by its name; its first row holds the column titles, every further row
+// with a value becomes a row of typed cells.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+struct WorkbookCell {
+    enum Type { Empty, Text, Number };
+    Type type = Empty;
+    QString text;       // Text cells (dates and times come as their text too)
+    double number = 0;  // Number cells (booleans as 1 and 0)
+
+    bool isEmpty() const { return type == Empty || (type == Text && text.isEmpty()); }
+    // The cell as text: a number in its plain decimal form (6901234567890,
+    // never 6.90123e+12), an empty cell as an empty text.
+    QString asText() const;
+};
+
+struct WorkbookSheet {
+    QStringList titles;                       // the first row, trimmed
+    QVector<QVector<WorkbookCell>> rows;      // the rows below it that hold any value
+    QVector<int> rowNumbers;                  // the row number the workbook shows, per row
+
+    // The column of a title (blanks around it and case ignored); -1 when absent.
+    int column(const QString &title) const;
+    // A cell of a row by its column's title; an empty cell when either is absent.
+    WorkbookCell cell(int row, const QString &title) const;
+};
+
+namespace Workbook {
+
+// The sheet of that name, from an .xls or .xlsx file (told apart by content,
+// not by the file name). False with a reason when the file or sheet cannot be read.
+bool ReadSheet(const QString &path, const QString &sheetName, WorkbookSheet *out, QString *error);
+
+// A number as its plain decimal text.
+QString PlainNumber(double value);
+
+} // namespace Workbook
