@@ -147,8 +147,8 @@ Statement ProductsOfCategory(const QString &category)
 {
     Statement s;
     s.params << category;
-    s.sql = productSelect() + QStringLiteral(" and 类别=?") + GoodsShop(s.params)
-            + QStringLiteral(" order by 商品编号 desc,类别,品名 limit 500");
+    s.sql = productSelect() + QStringLiteral(" and 类别=?") + GoodsShop(s.params) + QStringLiteral(" order by 商品编号 desc");
+    s.cap = 500;
     return s;
 }
 
@@ -171,7 +171,10 @@ Statement ProductsSearch(ProductMode mode, const QString &text, const QString &c
     // rows match reads most of the table for a word of a late category; from
     // two characters on the matches are few enough to be sorted instead.
     const bool sortMatches = mode == ProductMode::NameOrMnemonic && text.size() >= 2;
-    s.sql += GoodsShop(s.params) + (sortMatches ? QStringLiteral(" order by 类别||'',品名 limit 500") : QStringLiteral(" order by 类别,品名 limit 500"));
+    // the product number makes the order complete, so that pages neither repeat nor skip rows
+    s.sql += GoodsShop(s.params)
+             + (sortMatches ? QStringLiteral(" order by 类别||'',品名,商品编号") : QStringLiteral(" order by 类别,品名,商品编号"));
+    s.cap = 500;
     return s;
 }
 
@@ -226,6 +229,7 @@ Statement BrowserCategory(const QString &category)
 
 void Open(DataSet &ds, const Statement &s)
 {
+    ds.setPaging(s.cap > 0 ? PageRows : 0, s.cap);
     DM->OpenSql(ds, s.sql, s.params);
 }
 

@@ -35,6 +35,13 @@ public:
     // An in-memory table with these fields and no rows (no database behind it).
     void openEmpty(const QStringList &fields);
 
+    // Paging: open() reads the first pageRows rows (of at most cap, 0: no cap)
+    // and fetchMore() the next page, as a grid scrolls towards its end; the
+    // SQL must order its rows completely. pageRows 0: every row at once.
+    void setPaging(int pageRows, int cap = 0);
+    bool canFetchMore() const { return more_; }
+    void fetchMore();
+
     // Posts, changes and deletions go to this table, rows found by the key fields.
     void setUpdateTable(const QString &table, const QStringList &keyFields);
     QString updateTable() const { return table_; }
@@ -91,6 +98,8 @@ public:
 
 signals:
     void reset();
+    // Rows (visible indexes first..last) added at the end by fetchMore().
+    void rowsAppended(int first, int last);
     void rowChanged(int row);
     void currentChanged(int row);
 
@@ -99,6 +108,8 @@ private:
     void rebuildVisible();
     void indexFields();
     void loadFrom(class QSqlQuery &q);
+    void appendFrom(class QSqlQuery &q);
+    QVariantList pageParams(int offset) const;
     void writeInsert(Row &row);
     void writeUpdate(const Row &before, Row &after);
     void writeDelete(const Row &row);
@@ -120,4 +131,7 @@ private:
     State state_ = Inactive;
     Row buffer_;
     int editIndex_ = -1;   // raw row being changed
+    int pageRows_ = 0, cap_ = 0;
+    int fetched_ = 0;      // rows read from the database so far
+    bool more_ = false;
 };
