@@ -147,7 +147,8 @@ private slots:
         QCOMPARE(env->messages().last(), QStringLiteral("系统数据,不能删除~!"));
         // nor stopped: nobody could log in to undo it
         QTest::mouseClick(d.b6, Qt::LeftButton);
-        QTest::mouseClick(d.c1, Qt::LeftButton);
+        QVERIFY(d.c1->isEnabled());
+        QTest::mouseClick(d.c1, Qt::LeftButton, {}, QPoint(8, d.c1->height() / 2));   // on its box
         QVERIFY(d.c1->isChecked());
         QTest::mouseClick(d.b6, Qt::LeftButton);
         QCOMPARE(env->messages().last(), QStringLiteral("系统数据,不能停用~!"));
