@@ -90,6 +90,14 @@ void DataSet::openSql(const QSqlDatabase &db, const QString &sql, const QVariant
     open();
 }
 
+void DataSet::continuePaging(const QString &sql, const QVariantList &params, int pageRows, int cap)
+{
+    setSql(sql, params);
+    setPaging(pageRows, cap);
+    fetched_ = int(rows_.size());
+    more_ = pageRows_ > 0 && fetched_ == pageRows_ && (cap_ == 0 || fetched_ < cap_);
+}
+
 void DataSet::fetchMore()
 {
     if (!more_ || state_ != Browse)

@@ -40,6 +40,8 @@ public:
     // SQL must order its rows completely. pageRows 0: every row at once.
     void setPaging(int pageRows, int cap = 0);
     bool canFetchMore() const { return more_; }
+    // The rows held are the first page of this SQL: further pages come from it.
+    void continuePaging(const QString &sql, const QVariantList &params, int pageRows, int cap = 0);
     void fetchMore();
 
     // Posts, changes and deletions go to this table, rows found by the key fields.
