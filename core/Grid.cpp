@@ -193,6 +193,9 @@ void GridModel::setDataSet(DataSet *ds)
 
 bool GridModel::canFetchMore(const QModelIndex &parent) const
 {
+    // a grid that is not on screen shows no rows, so it needs no more of them
+    if (const auto *shown = qobject_cast<const QWidget *>(QObject::parent()); shown && !shown->isVisible())
+        return false;
     return !parent.isValid() && ds_ && ds_->canFetchMore();
 }
 
