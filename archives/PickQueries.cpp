@@ -52,10 +52,12 @@ QString TextMatch(const QStringList &columns, const QString &text, QVariantList 
         params << Sql::likeContains(text);
     }
     QString sql = QLatin1Char('(') + likes.join(QStringLiteral(" or ")) + QLatin1Char(')');
-    // Trigrams need three characters; a shorter text is narrowed by the
-    // characters it holds, which every matching row holds too.
+    // Trigrams need three characters, and are made of letters and digits
+    // only: Chinese words give none. Those texts are narrowed by the
+    // characters they hold, which every matching row holds too.
     const bool allIndexed = std::all_of(columns.begin(), columns.end(), hasCharIndex);
-    if (text.size() < 3 && allIndexed) {
+    const bool beyondAscii = std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() > 0x7f; });
+    if ((text.size() < 3 || beyondAscii) && allIndexed) {
         QStringList chars;
         for (const QString &c : columns) {
             chars << QStringLiteral("string_to_array(lower(") + c + QStringLiteral("), null) @> string_to_array(lower(?::text), null)");
@@ -147,8 +149,8 @@ Statement ProductsOfCategory(const QString &category)
 {
     Statement s;
     s.params << category;
-    s.sql = productSelect() + QStringLiteral(" and 类别=?") + GoodsShop(s.params)
-            + QStringLiteral(" order by 商品编号 desc,类别,品名 limit 500");
+    s.sql = productSelect() + QStringLiteral(" and 类别=?") + GoodsShop(s.params) + QStringLiteral(" order by 商品编号 desc");
+    s.cap = 500;
     return s;
 }
 
@@ -161,7 +163,21 @@ Statement ProductsSearch(ProductMode mode, const QString &text, const QString &c
         s.params << category;
     }
     if (mode == ProductMode::NameOrMnemonic) {
+        const int before = int(s.params.size());
         s.sql += QStringLiteral(" and ") + TextMatch({QStringLiteral("品名"), QStringLiteral("助记码")}, text, s.params);
+        // A short text matches many rows: walking the list in its order finds
+        // a page of them long before the indexes have found them all. The walk
+        // is bounded, so a text that matches few rows costs little extra.
+        if (!text.isEmpty()) {
+            QVariantList scope = s.params.mid(0, before);
+            s.firstPageSql = QStringLiteral("select ") + ProductColumns() + QStringLiteral(" from (select ") + ProductColumns()
+                             + QStringLiteral(",助记码 from 商品资料 where 停用=0");
+            if (!category.isEmpty())
+                s.firstPageSql += QStringLiteral(" and 类别=?");
+            s.firstPageSql += GoodsShop(scope) + QStringLiteral(" order by 类别,品名,商品编号 limit 2000) p where (品名 ilike ? or 助记码 ilike ?)")
+                              + QStringLiteral(" order by 类别,品名,商品编号 limit ") + QString::number(PageRows);
+            s.firstPageParams = scope + QVariantList{Sql::likeContains(text), Sql::likeContains(text)};
+        }
     } else {
         // a scanned code is matched whole
         s.sql += QStringLiteral(" and lower(条形码)=lower(?::text)");
@@ -171,7 +187,10 @@ Statement ProductsSearch(ProductMode mode, const QString &text, const QString &c
     // rows match reads most of the table for a word of a late category; from
     // two characters on the matches are few enough to be sorted instead.
     const bool sortMatches = mode == ProductMode::NameOrMnemonic && text.size() >= 2;
-    s.sql += GoodsShop(s.params) + (sortMatches ? QStringLiteral(" order by 类别||'',品名 limit 500") : QStringLiteral(" order by 类别,品名 limit 500"));
+    // the product number makes the order complete, so that pages neither repeat nor skip rows
+    s.sql += GoodsShop(s.params)
+             + (sortMatches ? QStringLiteral(" order by 类别||'',品名,商品编号") : QStringLiteral(" order by 类别,品名,商品编号"));
+    s.cap = 500;
     return s;
 }
 
@@ -226,6 +245,15 @@ Statement BrowserCategory(const QString &category)
 
 void Open(DataSet &ds, const Statement &s)
 {
+    if (!s.firstPageSql.isEmpty() && s.cap > 0) {
+        ds.setPaging(0);
+        DM->OpenSql(ds, s.firstPageSql, s.firstPageParams);
+        if (ds.recordCount() == PageRows) {
+            ds.continuePaging(s.sql, s.params, PageRows, s.cap);
+            return;
+        }
+    }
+    ds.setPaging(s.cap > 0 ? PageRows : 0, s.cap);
     DM->OpenSql(ds, s.sql, s.params);
 }
 

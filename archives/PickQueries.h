@@ -15,7 +15,18 @@ namespace PickQueries {
 struct Statement {
     QString sql;
     QVariantList params;
+    // Lists of up to `cap` rows are read a page at a time as the grid scrolls
+    // (the SQL orders its rows completely and has no limit of its own).
+    int cap = 0;
+    // A quicker way to the first page, for texts that match many rows: it
+    // reads the list in its order, a bounded stretch of it, and is taken
+    // when it fills a page (those are then the first rows of the whole list).
+    QString firstPageSql;
+    QVariantList firstPageParams;
 };
+
+// The rows read first: more than a grid shows at once.
+inline constexpr int PageRows = 50;
 
 // The product columns every product list of the dialog shows.
 QString ProductColumns();

@@ -36,12 +36,46 @@ void DataSet::loadFrom(QSqlQuery &q)
     }
 }
 
+void DataSet::appendFrom(QSqlQuery &q)
+{
+    const int n = int(fields_.size());
+    while (q.next()) {
+        Row r(n);
+        for (int i = 0; i < n; ++i)
+            r[i] = q.value(i);
+        rows_.append(std::move(r));
+    }
+}
+
+void DataSet::setPaging(int pageRows, int cap)
+{
+    pageRows_ = qMax(0, pageRows);
+    cap_ = qMax(0, cap);
+}
+
+QVariantList DataSet::pageParams(int offset) const
+{
+    int limit = pageRows_;
+    if (cap_ > 0)
+        limit = qMin(limit, cap_ - offset);
+    return params_ + QVariantList{limit, offset};
+}
+
 void DataSet::open()
 {
     if (state_ == Edit || state_ == Insert)
         cancel();
-    QSqlQuery q = Sql::exec(db_, sql_, params_);
-    loadFrom(q);
+    more_ = false;
+    fetched_ = 0;
+    if (pageRows_ > 0) {
+        QSqlQuery q = Sql::exec(db_, sql_ + QStringLiteral(" limit ? offset ?"), pageParams(0));
+        loadFrom(q);
+        fetched_ = int(rows_.size());
+        more_ = fetched_ == pageRows_ && (cap_ == 0 || fetched_ < cap_);
+    } else {
+        QSqlQuery q = Sql::exec(db_, sql_, params_);
+        loadFrom(q);
+    }
     state_ = Browse;
     rebuildVisible();
     first();
@@ -54,6 +88,34 @@ void DataSet::openSql(const QSqlDatabase &db, const QString &sql, const QVariant
     db_ = db;
     setSql(sql, params);
     open();
+}
+
+void DataSet::continuePaging(const QString &sql, const QVariantList &params, int pageRows, int cap)
+{
+    setSql(sql, params);
+    setPaging(pageRows, cap);
+    fetched_ = int(rows_.size());
+    more_ = pageRows_ > 0 && fetched_ == pageRows_ && (cap_ == 0 || fetched_ < cap_);
+}
+
+void DataSet::fetchMore()
+{
+    if (!more_ || state_ != Browse)
+        return;
+    const int before = int(rows_.size());
+    const int shownBefore = int(visible_.size());
+    const QVariantList params = pageParams(fetched_);
+    const int wanted = params.at(params.size() - 2).toInt();
+    QSqlQuery q = Sql::exec(db_, sql_ + QStringLiteral(" limit ? offset ?"), params);
+    appendFrom(q);
+    const int got = int(rows_.size()) - before;
+    fetched_ += got;
+    more_ = got == wanted && (cap_ == 0 || fetched_ < cap_);
+    for (int i = before; i < rows_.size(); ++i)
+        if (!filter_ || filter_(*this, rows_[i]))
+            visible_.append(i);
+    if (visible_.size() > shownBefore)
+        emit rowsAppended(shownBefore, int(visible_.size()) - 1);
 }
 
 void DataSet::openEmpty(const QStringList &fields)
@@ -77,6 +139,8 @@ void DataSet::openRows(const QStringList &fields, QVector<Row> rows)
 
 void DataSet::close()
 {
+    more_ = false;
+    fetched_ = 0;
     rows_.clear();
     visible_.clear();
     buffer_.clear();

@@ -37,6 +37,15 @@ public:
     // The same with these rows (values in the order of the fields), in one go.
     void openRows(const QStringList &fields, QVector<Row> rows);
 
+    // Paging: open() reads the first pageRows rows (of at most cap, 0: no cap)
+    // and fetchMore() the next page, as a grid scrolls towards its end; the
+    // SQL must order its rows completely. pageRows 0: every row at once.
+    void setPaging(int pageRows, int cap = 0);
+    bool canFetchMore() const { return more_; }
+    // The rows held are the first page of this SQL: further pages come from it.
+    void continuePaging(const QString &sql, const QVariantList &params, int pageRows, int cap = 0);
+    void fetchMore();
+
     // Posts, changes and deletions go to this table, rows found by the key fields.
     void setUpdateTable(const QString &table, const QStringList &keyFields);
     QString updateTable() const { return table_; }
@@ -99,6 +108,8 @@ public:
 
 signals:
     void reset();
+    // Rows (visible indexes first..last) added at the end by fetchMore().
+    void rowsAppended(int first, int last);
     void rowChanged(int row);
     void currentChanged(int row);
 
@@ -107,6 +118,8 @@ private:
     void rebuildVisible();
     void indexFields();
     void loadFrom(class QSqlQuery &q);
+    void appendFrom(class QSqlQuery &q);
+    QVariantList pageParams(int offset) const;
     void writeInsert(Row &row);
     void writeUpdate(const Row &before, Row &after);
     void writeDelete(const Row &row);
@@ -128,4 +141,7 @@ private:
     State state_ = Inactive;
     Row buffer_;
     int editIndex_ = -1;   // raw row being changed
+    int pageRows_ = 0, cap_ = 0;
+    int fetched_ = 0;      // rows read from the database so far
+    bool more_ = false;
 };

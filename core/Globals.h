@@ -18,7 +18,8 @@ struct Globals {
     QDate MonthStartDate;
     QString LocalDbPath;         // the local settings file (stands for the Jet connection string)
     QString LocalDbPassword = QStringLiteral("573915");
-    QString PasswordSalt = QStringLiteral("573915");   // data/main.ini [login] salt
+    QString PasswordSalt = QStringLiteral("573915");   // data/main.ini [login] salt (the old password digests)
+    int PasswordIterations = 310000;   // data/main.ini [login] iterations, for passwords stored from now on
     QString ComputerName;
     int PosTmid = 0, PosDyid = 0, PosDycs = 0, PosQz = 0;
     int LocalBankId = 0, LocalWareId = 0, LocalCusId = 0;

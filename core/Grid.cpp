@@ -199,9 +199,35 @@ void GridModel::setDataSet(DataSet *ds)
                 emit dataChanged(first, indexOfDataRow(row, int(cols_.size()) - 1));
             emit summariesChanged();
         });
+        connect(ds_, &DataSet::rowsAppended, this, [this](int first, int last) {
+            if (!groupField_.isEmpty() || !sortField_.isEmpty() || first != order_.size()) {
+                rebuild();
+                return;
+            }
+            beginInsertRows({}, first, last);
+            for (int i = first; i <= last; ++i)
+                order_.append(i);
+            endInsertRows();
+            invalidateSums();
+            emit summariesChanged();
+        });
         connect(ds_, &QObject::destroyed, this, [this] { rebuild(); });
     }
     rebuild();
+}
+
+bool GridModel::canFetchMore(const QModelIndex &parent) const
+{
+    // a grid that is not on screen shows no rows, so it needs no more of them
+    if (const auto *shown = qobject_cast<const QWidget *>(QObject::parent()); shown && !shown->isVisible())
+        return false;
+    return !parent.isValid() && ds_ && ds_->canFetchMore();
+}
+
+void GridModel::fetchMore(const QModelIndex &parent)
+{
+    if (!parent.isValid() && ds_)
+        ds_->fetchMore();
 }
 
 void GridModel::setColumns(const QVector<GridColumn> &columns)

@@ -139,6 +139,9 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // A paged data set reads its next rows as the view scrolls towards the end.
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
 
     // Parses an edited text for a column kind; false when it is no valid value.
     static bool parseInput(const GridColumn &c, const QString &text, QVariant *out);

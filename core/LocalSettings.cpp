@@ -2,6 +2,7 @@
 #include "Globals.h"
 #include "Sql.h"
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,6 +141,61 @@ bool EnsureLocalFile(const QString &path, QString *error)
     return ok;
 }
 
+FileCheck CheckLocalFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    if (info.size() == 0)
+        return {FileProblem::Empty, {}};
+    // SQLite writes its journal beside the file: the folder must take it too
+    if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
+        return {FileProblem::Unwritable, {}};
+    const QString conn = QStringLiteral("local-check-") + QUuid::createUuid().toString(QUuid::Id128);
+    FileCheck out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open()) {
+            out = {FileProblem::Damaged, db.lastError().text()};
+        } else {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("pragma quick_check")) || !q.next() || q.value(0).toString() != QStringLiteral("ok")) {
+                out = {FileProblem::Damaged, q.lastError().isValid() ? q.lastError().text() : q.value(0).toString()};
+            } else if (!q.exec(QStringLiteral("select count(*) from 一般数据表")) || !q.next()) {
+                out = {FileProblem::Damaged, q.lastError().text()};
+            } else if (q.value(0).toInt() == 0) {
+                out = {FileProblem::Empty, {}};
+            }
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(conn);
+    return out;
+}
+
+QString ProblemText(const QString &path, const FileCheck &check)
+{
+    switch (check.problem) {
+    case FileProblem::Damaged:
+        return QStringLiteral("本机设置文件已损坏，不能读取：") + path;
+    case FileProblem::Empty:
+        return QStringLiteral("本机设置文件是空的，没有本机设置数据：") + path;
+    case FileProblem::Unwritable:
+        return QStringLiteral("本机设置文件不能写入，请检查该文件及其所在文件夹的权限：") + path;
+    case FileProblem::None:
+        break;
+    }
+    return {};
+}
+
+QString AsideName(const QString &path)
+{
+    return path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
 bool UpgradeWeb7(const QSqlDatabase &db, const QString &supportAddress)
 {
     QSqlQuery probe(db);
@@ -200,6 +256,17 @@ QString ReadPasswordSalt(const QString &iniPath)
     QSettings ini(iniPath, QSettings::IniFormat);
     const QString salt = ini.value(QStringLiteral("login/salt")).toString();
     return salt.isEmpty() ? fallback : salt;
+}
+
+int ReadPasswordIterations(const QString &iniPath)
+{
+    const int fallback = 310000;
+    if (!QFileInfo::exists(iniPath))
+        return fallback;
+    QSettings ini(iniPath, QSettings::IniFormat);
+    bool ok = false;
+    const int n = ini.value(QStringLiteral("login/iterations")).toString().trimmed().toInt(&ok);
+    return ok ? qMax(n, 100000) : fallback;
 }
 
 } // namespace LocalSettings

@@ -25,6 +25,19 @@ QStringList SplitStatements(const QString &script);
 // Answers false (with a reason) when it cannot be created.
 bool EnsureLocalFile(const QString &path, QString *error = nullptr);
 
+// What keeps an existing settings file from being used.
+enum class FileProblem { None, Damaged, Empty, Unwritable };
+struct FileCheck {
+    FileProblem problem = FileProblem::None;
+    QString detail;   // the database's own words, for the damaged case (not shown)
+};
+// Reads the file without changing it; a missing file is no problem (it is created).
+FileCheck CheckLocalFile(const QString &path);
+// What is wrong and where, in the program's words.
+QString ProblemText(const QString &path, const FileCheck &check);
+// The name a damaged file is set aside under: beside it, with the time.
+QString AsideName(const QString &path);
+
 // Adds web7 to an old settings table (and sets web6 and web7), once.
 // Answers true when the upgrade ran.
 bool UpgradeWeb7(const QSqlDatabase &db, const QString &supportAddress);
@@ -43,6 +56,10 @@ int ReadSkinIndex(const QString &iniPath);
 // The salt of the operators' password hashes: data/main.ini [login] salt,
 // "573915" when the file or the key is missing.
 QString ReadPasswordSalt(const QString &iniPath);
+
+// The iteration count of passwords stored from now on: data/main.ini [login]
+// iterations; never fewer than 100,000, 310,000 when not set.
+int ReadPasswordIterations(const QString &iniPath);
 
 inline const char *SupportAddress = "https://support.korvane.example/";
 

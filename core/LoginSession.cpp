@@ -1,4 +1,5 @@
 #include "LoginSession.h"
+#include "OperatorPassword.h"
 #include "Sql.h"
 #include <QSqlError>
 #include <QUuid>
@@ -114,7 +115,7 @@ QString LoginSession::NameByCode(const QString &code)
         .trimmed();
 }
 
-std::optional<LoginSession::Operator> LoginSession::Verify(const QString &name, const QString &hash)
+std::optional<LoginSession::Operator> LoginSession::Verify(const QString &name, const QString &password)
 {
     if (name.trimmed().isEmpty())
         return std::nullopt;
@@ -123,7 +124,25 @@ std::optional<LoginSession::Operator> LoginSession::Verify(const QString &name, 
                             {name.trimmed()});
     if (!q.next())
         return std::nullopt;
-    if (q.value(1).toString().trimmed() != hash.trimmed())
+    const int userId = Sql::toInt(q.value(0));
+    const QString stored = q.value(1).toString();
+    if (!OperatorPassword::Matches(stored, password)) {
+        Sql::exec(accountDb(), QStringLiteral("update userfiles set wrongtries=wrongtries+1 where userid=?"), {userId});
         return std::nullopt;
-    return Operator{Sql::toInt(q.value(0)), Sql::toInt(q.value(2)), q.value(3).toString().trimmed()};
+    }
+    if (OperatorPassword::NeedsUpgrade(stored)) {
+        // only the value just checked is replaced: a password changed meanwhile stays
+        Sql::exec(accountDb(), QStringLiteral("update userfiles set password=?,wrongtries=0 where userid=? and password=?"),
+                  {OperatorPassword::Hash(password), userId, stored});
+    }
+    Sql::exec(accountDb(), QStringLiteral("update userfiles set wrongtries=0 where userid=? and wrongtries<>0"), {userId});
+    return Operator{userId, Sql::toInt(q.value(2)), q.value(3).toString().trimmed()};
+}
+
+int LoginSession::WrongTries(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return 0;
+    return Sql::toInt(Sql::scalar(accountDb(), QStringLiteral("select wrongtries from userfiles where lower(name)=lower(?) and stop=0 limit 1"),
+                                  {name.trimmed()}));
 }

@@ -49,8 +49,12 @@ public:
     Operators ListOperators();
     // The operator's name for a login code (letter case ignored); empty when none.
     QString NameByCode(const QString &code);
-    // The operator when the stored hash matches (both sides trimmed).
-    std::optional<Operator> Verify(const QString &name, const QString &hash);
+    // The operator when the password matches what is stored. A right password
+    // clears the operator's count of wrong ones and replaces an old-form
+    // digest; a wrong one adds to the count.
+    std::optional<Operator> Verify(const QString &name, const QString &password);
+    // Wrong passwords in a row of an active operator (0 when there is none).
+    int WrongTries(const QString &name);
 
     void Close();
 

@@ -162,9 +162,8 @@ Field CheckPasswordChange(const PasswordChange &c)
         return Field::Confirm;
     }
     const QString stored = Sql::scalar(DM->CON1(), QStringLiteral("select password from userfiles where userid=?"), {G.OperatorId})
-                               .toString()
-                               .trimmed();
-    if (stored != Tlogin::PasswordHash(c.oldPassword)) {
+                               .toString();
+    if (!Tlogin::PasswordMatches(stored, c.oldPassword)) {
         TMain::ShowInfo(QStringLiteral("原密码不正确，请重新输入!"));
         return Field::OldPassword;
     }
@@ -217,6 +216,11 @@ Field CheckOperatorEdit(const DataSet &q, const OperatorEdit &e)
         return Field::Code;
     }
     const int userId = q.integer(QStringLiteral("userid"));
+    // a stopped administrator could no longer log in to undo it, nor could anyone else
+    if (userId == 1000 && e.stop) {
+        TMain::ShowInfo(QStringLiteral("系统数据,不能停用~!"));
+        return Field::Stop;
+    }
     if (e.name != q.text(QStringLiteral("name")).trimmed()
         && exists(QStringLiteral("select userid from userfiles where lower(name)=lower(?) and userid<>?"), {e.name, userId})) {
         TMain::ShowInfo(QStringLiteral("操作员名字已经存在,请重新输入!"));

@@ -12,7 +12,7 @@
 namespace OperatorAdmin {
 
 // The box a refused entry sends the focus to.
-enum class Field { None, Shop, Code, Name, Password, Confirm, OldPassword };
+enum class Field { None, Shop, Code, Name, Password, Confirm, OldPassword, Stop };
 
 // Rights that the bulk grants never give: they are granted one by one.
 inline constexpr int HighRights[] = {11, 44, 234, 38, 39, 235};

@@ -32,7 +32,7 @@ QString Program(const QString &tool)
     return QStandardPaths::findExecutable(tool);
 }
 
-Result Run(const QString &tool, const QStringList &args, const ServerAddress &a, const QByteArray &input)
+Result Run(const QString &tool, const QStringList &args, const ServerAddress &a, const QByteArray &input, Progress *progress)
 {
     Result r;
     const QString program = Program(tool);
@@ -56,7 +56,11 @@ Result Run(const QString &tool, const QStringList &args, const ServerAddress &a,
 
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(program, QStringList{QStringLiteral("--no-password")} + args);
+    QStringList all{QStringLiteral("--no-password")};
+    // the programs name each object as they reach it: that is the progress shown
+    if (progress)
+        all << QStringLiteral("--verbose");
+    p.start(program, all + args);
     if (!p.waitForStarted()) {
         r.errorText = tool + QStringLiteral(": ") + p.errorString();
         return r;
@@ -64,26 +68,75 @@ Result Run(const QString &tool, const QStringList &args, const ServerAddress &a,
     if (!input.isEmpty())
         p.write(input);
     p.closeWriteChannel();
-    p.waitForFinished(-1);
+    QByteArray errors;
+    if (!progress) {
+        p.waitForFinished(-1);
+        errors = p.readAllStandardError();
+    } else {
+        QString doing;
+        bool go = progress->Step(doing);
+        while (go && !p.waitForFinished(100)) {
+            const QByteArray more = p.readAllStandardError();
+            errors += more;
+            const QList<QByteArray> lines = more.trimmed().split('\n');
+            if (!more.trimmed().isEmpty())
+                doing = QString::fromUtf8(lines.last()).trimmed();
+            go = progress->Step(doing);
+        }
+        if (!go)
+            p.kill();
+        p.waitForFinished(-1);
+        progress->Finished();
+        if (!go) {
+            r.cancelled = true;
+            r.errorText = tool + QStringLiteral(": 已取消");
+            return r;
+        }
+        errors += p.readAllStandardError();
+    }
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.errorText = QString::fromUtf8(p.readAllStandardError()).trimmed();
     r.ok = r.exitCode == 0;
-    if (!r.ok && r.errorText.isEmpty())
-        r.errorText = tool + QStringLiteral(" 运行失败 (") + QString::number(r.exitCode) + QLatin1Char(')');
+    if (!r.ok) {
+        QStringList lines = QString::fromUtf8(errors).trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (progress) {
+            // the verbose lines are progress, not the reason
+            QStringList reasons;
+            for (const QString &line : lines)
+                if (line.contains(QStringLiteral("error"), Qt::CaseInsensitive) || line.contains(QStringLiteral("fatal"), Qt::CaseInsensitive))
+                    reasons << line;
+            if (!reasons.isEmpty() || !lines.isEmpty())
+                lines = reasons.isEmpty() ? QStringList{lines.last()} : reasons;
+        }
+        r.errorText = lines.join(QLatin1Char('\n')).trimmed();
+        if (r.errorText.isEmpty())
+            r.errorText = tool + QStringLiteral(" 运行失败 (") + QString::number(r.exitCode) + QLatin1Char(')');
+    }
     return r;
 }
 
-Result Dump(const ServerAddress &a, const QString &file)
+QString PartFile(const QString &file)
 {
-    const QString part = file + QStringLiteral(".part");
+    return file + QStringLiteral(".part");
+}
+
+Result Dump(const ServerAddress &a, const QString &file, Progress *progress)
+{
+    const QString part = PartFile(file);
     QFile::remove(part);
-    Result r = Run(QStringLiteral("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--file=") + part}, a);
+    {
+        // made owner-only as it is created; pg_dump writes into it and keeps its mode
+        QFile f(part);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            Result r;
+            r.errorText = QStringLiteral("备份文件不能写入：") + file + QStringLiteral("（") + f.errorString() + QStringLiteral("）");
+            return r;
+        }
+    }
+    Result r = Run(QStringLiteral("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--file=") + part}, a, {}, progress);
     if (!r.ok) {
         QFile::remove(part);
         return r;
     }
-    // a dump holds the operators' password hashes: its owner alone reads it
-    QFile::setPermissions(part, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (QFileInfo::exists(file) && !QFile::remove(file)) {
         QFile::remove(part);
         r.ok = false;

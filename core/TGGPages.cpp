@@ -412,6 +412,7 @@ void TGG::b6Click()
         case Field::Name: focus(e8); return;
         case Field::Code: focus(e9); return;
         case Field::Shop: focus(cb3); return;
+        case Field::Stop: c1->setChecked(false); c1->setFocus(); return;
         default: return;
         }
         if (!OperatorAdmin::SaveOperator(q, e))

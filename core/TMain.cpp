@@ -179,6 +179,7 @@ void TMain::FormCreate()
         skinIndex_ = 0;
     Skins::Apply(skinIndex_);
     G.PasswordSalt = LocalSettings::ReadPasswordSalt(G.IniPath);
+    G.PasswordIterations = LocalSettings::ReadPasswordIterations(G.IniPath);
     // 2-4. folders, defaults, computer name
     G.BmpDir = G.AppDir + QStringLiteral("Images/Bmp/");
     G.DefaultDiscount = Money::fromInt(100);
@@ -188,6 +189,8 @@ void TMain::FormCreate()
     // 5-7. the local settings file: created when missing, upgraded, read
     G.LocalDbPath = LocalSettings::LocalDbPath(G.AppDir);
     G.LocalDbPassword = LocalSettings::ReadLocalPassword(G.IniPath);
+    if (!LocalFileUsable())
+        return;
     QString error;
     if (!LocalSettings::EnsureLocalFile(G.LocalDbPath, &error))
         throw DbError(QStringLiteral("本机设置文件不能建立：") + G.LocalDbPath + QStringLiteral("（") + error + QStringLiteral("）"));
@@ -213,6 +216,33 @@ void TMain::FormCreate()
             Terminate();
         }
     }
+}
+
+bool TMain::LocalFileUsable()
+{
+    using LocalSettings::FileProblem;
+    const LocalSettings::FileCheck check = LocalSettings::CheckLocalFile(G.LocalDbPath);
+    if (check.problem == FileProblem::None)
+        return true;
+    const QString problem = LocalSettings::ProblemText(G.LocalDbPath, check);
+    // a file in a folder that takes no changes cannot be set aside either
+    if (!QFileInfo(QFileInfo(G.LocalDbPath).absolutePath()).isWritable()) {
+        ShowInfo(problem + QStringLiteral("\n程序将会停止运行。"));
+        Terminate();
+        return false;
+    }
+    const QString aside = LocalSettings::AsideName(G.LocalDbPath);
+    if (AskCancelled(problem + QStringLiteral("\n是否将该文件改名保存为 ") + aside
+                     + QStringLiteral(" ，并建立新的本机设置文件？（服务器连接等本机设置需重新设置）"))) {
+        Terminate();
+        return false;
+    }
+    if (!QFile::rename(G.LocalDbPath, aside)) {
+        ShowInfo(QStringLiteral("本机设置文件不能改名：") + G.LocalDbPath + QStringLiteral("\n程序将会停止运行。"));
+        Terminate();
+        return false;
+    }
+    return true;
 }
 
 void TMain::ApplyProductKind()

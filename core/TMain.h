@@ -119,6 +119,10 @@ public:
     // The backup of the account set: may this workstation make one (the
     // refusals show their message), and the backup itself into a file.
     static bool BackupAllowed();
+    // A damaged, empty or unwritable local settings file: says what and where,
+    // and sets it aside for a fresh one when the operator agrees. False: the
+    // program ends.
+    bool LocalFileUsable();
     static QString BackupFileName();
     static bool BackupAccountSet(const QString &path);
 

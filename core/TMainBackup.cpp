@@ -1,6 +1,7 @@
 // The backup of the account set from the main window.
 #include "Globals.h"
 #include "PgTools.h"
+#include "ProgressWindow.h"
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
@@ -29,7 +30,15 @@ QString TMain::BackupFileName()
 bool TMain::BackupAccountSet(const QString &path)
 {
     G.SqlBuf = path;
-    const PgTools::Result r = PgTools::Dump(DM->BusinessAddress(), path);
+    PgTools::Result r;
+    {
+        ProgressWindow progress(Main, QStringLiteral("系统备份"), QStringLiteral("正在备份数据，请稍候……"));
+        r = PgTools::Dump(DM->BusinessAddress(), path, &progress);
+    }
+    if (r.cancelled) {
+        ShowInfo(QStringLiteral("数据备份已取消，原有备份文件保持不变~!"));
+        return false;
+    }
     if (!r.ok) {
         ShowSubmitFailed();
         return false;

@@ -4,10 +4,13 @@
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "Messages.h"
+#include "OperatorPassword.h"
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -150,8 +153,12 @@ bool Tlogin::LoggedIn() const
 
 QString Tlogin::PasswordHash(const QString &password)
 {
-    const QString text = G.PasswordSalt + (password.isEmpty() ? QStringLiteral("0") : password);
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+    return OperatorPassword::Hash(password);
+}
+
+bool Tlogin::PasswordMatches(const QString &stored, const QString &password)
+{
+    return OperatorPassword::Matches(stored, password);
 }
 
 void Tlogin::showEvent(QShowEvent *e)
@@ -396,8 +403,11 @@ void Tlogin::b4Click()
         e_password->setText(QStringLiteral("0"));
     try {
         std::optional<LoginSession::Operator> op;
-        if (session_.AccountOpen())
-            op = session_.Verify(name, PasswordHash(e_password->text()));
+        if (session_.AccountOpen()) {
+            // wrong passwords in a row make the next try wait, longer each time
+            PauseBeforeTry(OperatorPassword::PauseMs(session_.WrongTries(name)));
+            op = session_.Verify(name, e_password->text());
+        }
         if (!op) {
             // the operator logged in before stays logged in
             TMain::ShowInfo(QStringLiteral("密码错误,请重新输入正确密码!"));
@@ -410,6 +420,20 @@ void Tlogin::b4Click()
         TMain::ShowInfo(QStringLiteral("系统登陆不成功,程序将会自动关闭,请联系我们的技术人员~!"));
         TMain::Terminate();
     }
+}
+
+void Tlogin::PauseBeforeTry(int ms)
+{
+    if (ms <= 0)
+        return;
+    // the window stays painted; nothing can be pressed meanwhile
+    b4->setEnabled(false);
+    e_password->setEnabled(false);
+    QEventLoop wait;
+    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    b4->setEnabled(true);
+    e_password->setEnabled(true);
 }
 
 void Tlogin::b5Click()

@@ -24,8 +24,11 @@ public:
     static QString CatalogName;
     static QString ProbeName;
 
-    // MD5 of the salt followed by the password ("0" for an empty one), in hex.
+    // The value stored for a password: a salted slow key derivation with its
+    // parameters ("0" stands for an empty password, OperatorPassword.h).
     static QString PasswordHash(const QString &password);
+    // Does a typed password match a stored value (also an old-form digest)?
+    static bool PasswordMatches(const QString &stored, const QString &password);
 
     // Builds MoneyFormatN, MoneyFormatSigned and MoneyFormat from the
     // organisation's currency symbol and decimals.
@@ -61,8 +64,13 @@ public:
     // The stable machine-specific text after the adapter address.
     static QString MachineIdentity();
     static QString ComputeWorkstationCode();
+    // The code older versions derived (from whichever adapter was up first).
+    static QString LegacyWorkstationCode();
     // Tests give a fixed identity; empty: the machine's own.
     static QString IdentityOverride;
+    static QString LegacyIdentityOverride;
+    // Where the network adapters are listed (tests give a tree of their own).
+    static QString NetRoot;
 
     // Grid layouts, money formats in grids and spreadsheet export (TloginGrid.cpp).
     // The layout file of a grid: AppDir/data/<name>.ini.
@@ -104,6 +112,8 @@ private:
     bool LoadAccountSet(const QString &name);
     void ShowOperators();
     void SetCodeEntry();
+    void PauseBeforeTry(int ms);
+    static void KeepRegistration(const QString &code);
     void LoginSucceeded(const LoginSession::Operator &op);
 
     LoginSession session_;

@@ -45,26 +45,37 @@ echo "PostgreSQL server ($how): $pgdata, port $PGPORT, log $pgroot/server.log"
 value() { pg_psql -tA "$@"; }
 exists() { [ "$(value -d postgres -v n="$1" <<<"select 1 from pg_database where datname = :'n'")" = 1 ]; }
 
-# the local settings file, and the password of the program's database login
+# the local settings file, and the password of the program's database login. The password
+# never goes on a command line (every local user can read those in the process list) nor
+# into SQL text: sqlite3 reads it from an owner-only file, psql from its environment.
 local_db=$KORVANE_HOME/data/VOZI.db
 if [ ! -f "$local_db" ]; then
   umask 077
   cat "$top"/db/local/*.sql | sqlite3 "$local_db"
 fi
 chmod 600 "$local_db"
-pw=$(sqlite3 "$local_db" "select web3 from 一般数据表 order by 编号 limit 1")
+case $PGPORT in ''|*[!0-9]*) echo "not a port number: $PGPORT" >&2; exit 1 ;; esac
+pw=$(sqlite3 "$local_db" <<<"select web3 from 一般数据表 order by 编号 limit 1")
 if [ -z "$pw" ]; then
   pw=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
 fi
-sqlite3 "$local_db" "update 一般数据表 set type='单机', web1='', web2='korvane', web3='$pw', web4='hytdata', web6='$PGPORT'"
+pwfile=$(umask 077 && mktemp)
+trap 'rm -f "$pwfile"' EXIT
+printf '%s' "$pw" > "$pwfile"
+sqlite3 "$local_db" <<SQL
+update 一般数据表 set type='单机', web1='', web2='korvane', web3=cast(readfile('$pwfile') as text), web4='hytdata', web6='$PGPORT';
+SQL
+rm -f "$pwfile"
 echo "local settings: $local_db"
 
 if [ "$(value -d postgres <<<"select 1 from pg_roles where rolname = 'korvane'")" != 1 ]; then
   pg_psql -d postgres -c "create role korvane login createdb" >/dev/null
 fi
-pg_psql -d postgres -v pw="$pw" >/dev/null <<'SQL'
+KORVANE_DB_PASSWORD=$pw pg_psql -d postgres >/dev/null <<'SQL'
+\getenv pw KORVANE_DB_PASSWORD
 alter role korvane password :'pw';
 SQL
+unset pw
 
 # the catalogue is built under another name and named zazo only when whole, so that a
 # run stopped half-way leaves none that later runs would take for complete

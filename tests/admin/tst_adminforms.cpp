@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -74,7 +75,7 @@ private slots:
         QTest::mouseClick(d.b2, Qt::LeftButton);
         QCOMPARE(env->messages().last(), QStringLiteral("新增操作员成功,操作员自行登陆后可修改密码！!"));
         QVERIFY(!d.isVisible());
-        QCOMPARE(n(QStringLiteral("select count(*) from userfiles where name='王五' and password=?"), {Tlogin::PasswordHash(QStringLiteral("abc"))}), 1);
+        QVERIFY(Tlogin::PasswordMatches(env->scalar(QStringLiteral("select password from userfiles where name='王五'")).toString(), QStringLiteral("abc")));
     }
 
     void passwordPage()
@@ -94,7 +95,7 @@ private slots:
         QCOMPARE(env->messages().last(), QStringLiteral("原密码不正确，请重新输入!"));
         d.e5->clear();   // an empty password is checked as "0"
         QTest::mouseClick(d.b4, Qt::LeftButton);
-        QCOMPARE(env->scalar(QStringLiteral("select password from userfiles where userid=2001")).toString(), Tlogin::PasswordHash(QStringLiteral("new1")));
+        QVERIFY(Tlogin::PasswordMatches(env->scalar(QStringLiteral("select password from userfiles where userid=2001")).toString(), QStringLiteral("new1")));
         QVERIFY(!d.isVisible());
     }
 
@@ -144,6 +145,24 @@ private slots:
         for (q.first(); q.integer(QStringLiteral("userid")) != 1000; q.next()) {}
         QTest::mouseClick(d.b7, Qt::LeftButton);
         QCOMPARE(env->messages().last(), QStringLiteral("系统数据,不能删除~!"));
+        // nor stopped: nobody could log in to undo it
+        QTest::mouseClick(d.b6, Qt::LeftButton);
+        QVERIFY(d.c1->isEnabled());
+        QTest::mouseClick(d.c1, Qt::LeftButton, {}, QPoint(8, d.c1->height() / 2));   // on its box
+        QVERIFY(d.c1->isChecked());
+        QTest::mouseClick(d.b6, Qt::LeftButton);
+        QCOMPARE(env->messages().last(), QStringLiteral("系统数据,不能停用~!"));
+        QVERIFY(!d.c1->isChecked());
+        QCOMPARE(d.b6->text(), QStringLiteral("确定"));
+        QTest::mouseClick(d.b6, Qt::LeftButton);
+        QCOMPARE(d.b6->text(), QStringLiteral("修改"));
+        QCOMPARE(n(QStringLiteral("select stop from userfiles where userid=1000")), 0);
+        // the database refuses it too, whoever asks
+        for (const char *sql : {"update userfiles set stop=-1 where userid=1000", "delete from userfiles where userid=1000"}) {
+            QSqlQuery r(env->dm().CON1());
+            QVERIFY2(!r.exec(QString::fromLatin1(sql)), sql);
+        }
+        QCOMPARE(n(QStringLiteral("select count(*) from userfiles where userid=1000 and stop=0")), 1);
     }
 
     void organisationsPage()

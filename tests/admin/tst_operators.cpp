@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(n(QStringLiteral("select dmdl from userfiles where userid=?"), {id}), -1);
         LoginSession s;
         s.OpenAccount(TestEnv::serverAddress(env->databaseName()));
-        QVERIFY(s.Verify(QStringLiteral("王五"), Tlogin::PasswordHash(QStringLiteral("secret"))));
+        QVERIFY(s.Verify(QStringLiteral("王五"), QStringLiteral("secret")));
         QCOMPARE(s.NameByCode(QStringLiteral("WW")), QStringLiteral("王五"));
 
         // a question answered with Cancel adds nothing
@@ -130,10 +130,10 @@ private slots:
         QCOMPARE(CheckPasswordChange({QStringLiteral("old"), QStringLiteral("new"), QStringLiteral("new")}), Field::None);
         QVERIFY(ChangeOwnPassword({QStringLiteral("old"), QStringLiteral("new"), QStringLiteral("new")}));
         QCOMPARE(env->messages().last(), QStringLiteral("操作员密码修改成功，下次登陆就会生效!"));
-        QCOMPARE(env->scalar(QStringLiteral("select password from userfiles where userid=?"), {id}).toString(),
-                 Tlogin::PasswordHash(QStringLiteral("new")));
-        QCOMPARE(env->scalar(QStringLiteral("select password from userfiles where userid=?"), {other}).toString(),
-                 Tlogin::PasswordHash(QStringLiteral("keep")));
+        QVERIFY(Tlogin::PasswordMatches(env->scalar(QStringLiteral("select password from userfiles where userid=?"), {id}).toString(),
+                                        QStringLiteral("new")));
+        QVERIFY(Tlogin::PasswordMatches(env->scalar(QStringLiteral("select password from userfiles where userid=?"), {other}).toString(),
+                                        QStringLiteral("keep")));
         QCOMPARE(logLines().last(), QStringLiteral("修改操作密码（王五）"));
         // the administrator's empty password is the old one he confirms with an empty box
         G.OperatorId = 1000;
@@ -148,8 +148,8 @@ private slots:
         QCOMPARE(logLines().last(), QStringLiteral("清空操作员密码（王五）"));
         LoginSession s;
         s.OpenAccount(TestEnv::serverAddress(env->databaseName()));
-        QVERIFY(s.Verify(QStringLiteral("王五"), Tlogin::PasswordHash(QString())));
-        QVERIFY(!s.Verify(QStringLiteral("王五"), Tlogin::PasswordHash(QStringLiteral("secret"))));
+        QVERIFY(s.Verify(QStringLiteral("王五"), QString()));
+        QVERIFY(!s.Verify(QStringLiteral("王五"), QStringLiteral("secret")));
     }
 
     void deletion()
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
         QCOMPARE(rightsOf(id), QStringList());
         QVERIFY(!ResetPassword(id, QStringLiteral("王五")));
-        QCOMPARE(env->scalar(QStringLiteral("select password from userfiles where userid=?"), {id}).toString(), Tlogin::PasswordHash(QStringLiteral("pw")));
+        QVERIFY(Tlogin::PasswordMatches(env->scalar(QStringLiteral("select password from userfiles where userid=?"), {id}).toString(), QStringLiteral("pw")));
     }
 
     void twoAdministratorsGrantingAtOnce()

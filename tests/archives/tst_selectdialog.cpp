@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QAbstractItemView>
 #include <QtTest>
 
 class TstSelectDialog : public QObject {
@@ -57,6 +58,9 @@ class TstSelectDialog : public QObject {
     {
         DataSet q;
         PickQueries::Open(q, PickQueries::ProductsSearch(mode, text, {}));
+        // page after page, as a grid scrolled to the end reads them
+        while (q.canFetchMore())
+            q.fetchMore();
         QStringList ids = column(q, QStringLiteral("商品编号"));
         ids.sort();
         return ids;
@@ -409,6 +413,27 @@ private slots:
             plain.sort();
             QCOMPARE(search(M::NameOrMnemonic, t), plain);
         }
+
+        // The dialog reads the rows its grid shows first, the rest as it scrolls.
+        const int all = int(search(M::NameOrMnemonic, QStringLiteral("m")).size());
+        QVERIFY(all >= 300);
+        d->cbCategoryFilter->setChecked(false);
+        d->eGoodsSearch->clear();
+        QTest::keyClicks(d->eGoodsSearch, QStringLiteral("m"));
+        QVERIFY(d->qGoods.recordCount() < all);
+        QVERIFY(d->qGoods.canFetchMore());
+        QAbstractItemView *view = d->gvGoods->view();
+        view->setFocus();
+        for (int i = 0; i < 20 && d->qGoods.recordCount() < all; ++i) {
+            QTest::keyClick(view, Qt::Key_End);
+            QTest::qWait(10);
+        }
+        QCOMPARE(d->qGoods.recordCount(), all);
+        QVERIFY(!d->qGoods.canFetchMore());
+        QStringList ids = column(d->qGoods, QStringLiteral("商品编号"));
+        ids.removeDuplicates();
+        QCOMPARE(int(ids.size()), all);
+        QCOMPARE(d->gvGoods->model()->rowCount(), all);
     }
 
     void searchesUseTheIndexes()

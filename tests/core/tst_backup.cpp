@@ -3,7 +3,12 @@
 #include "Sql.h"
 #include "TMain.h"
 #include "TestEnv.h"
+#include "PgTools.h"
+#include <QApplication>
 #include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QProcess>
 #include <QtTest>
 
@@ -56,6 +61,71 @@ private slots:
         QVERIFY(!TMain::BackupAccountSet(QStringLiteral("/nonexistent/x.bak")));
         QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
         QCOMPARE(Sql::toInt(env->scalar(QStringLiteral("select count(*) from 操作流程"))), 1);
+    }
+
+    // The file holds the operators' password hashes: nobody else may read it,
+    // not even while pg_dump is still writing it.
+    void backupFileIsOwnerOnlyFromItsFirstByte()
+    {
+        struct Watch : PgTools::Progress {
+            QString part;
+            QList<QFileDevice::Permissions> seen;
+            bool Step(const QString &) override
+            {
+                if (QFile::exists(part))
+                    seen << QFile::permissions(part);
+                return true;
+            }
+        } watch;
+        const QString path = env->home() + QStringLiteral("a.bak");
+        watch.part = PgTools::PartFile(path);
+        const PgTools::Result r = PgTools::Dump(TestEnv::serverAddress(env->databaseName()), path, &watch);
+        QVERIFY2(r.ok, qPrintable(r.errorText));
+        QVERIFY(!watch.seen.isEmpty());
+        for (QFileDevice::Permissions p : watch.seen)
+            QCOMPARE(p & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                     QFileDevice::Permissions());
+        QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    }
+
+    // 取消 in the progress window stops pg_dump; the older backup stays as it was.
+    void cancelledBackupKeepsTheOldFile()
+    {
+        G.ShopName = QStringLiteral("总店");
+        const QString path = env->home() + QStringLiteral("备份.bak");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old backup");
+        }
+        bool clicked = false;
+        QTimer press;
+        press.setInterval(0);
+        connect(&press, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *d = qobject_cast<QProgressDialog *>(w);
+                if (!d || !d->isVisible() || clicked)
+                    continue;
+                QCOMPARE(d->windowTitle(), QStringLiteral("系统备份"));
+                if (const QByteArray dir = qgetenv("KORVANE_SHOTS"); !dir.isEmpty())
+                    d->grab().save(QString::fromUtf8(dir) + QStringLiteral("/backup-progress.png"));
+                auto *cancel = d->findChild<QPushButton *>(QStringLiteral("cancel"));
+                QVERIFY(cancel);
+                QCOMPARE(cancel->text(), QStringLiteral("取消"));
+                QTest::mouseClick(cancel, Qt::LeftButton);
+                clicked = true;
+            }
+        });
+        press.start();
+        QVERIFY(!TMain::BackupAccountSet(path));
+        press.stop();
+        QVERIFY(clicked);
+        QCOMPARE(env->messages().last(), QStringLiteral("数据备份已取消，原有备份文件保持不变~!"));
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old backup"));
+        QVERIFY(!QFile::exists(PgTools::PartFile(path)));
+        QCOMPARE(Sql::toInt(env->scalar(QStringLiteral("select count(*) from 操作流程"))), 0);
     }
 };
 

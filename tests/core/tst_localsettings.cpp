@@ -4,7 +4,10 @@
 #include "Sql.h"
 #include "TMain.h"
 #include "TestEnv.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QSettings>
 #include <QtTest>
@@ -117,6 +120,57 @@ private slots:
         QCOMPARE(G.DefaultDiscount, Money::fromInt(100));
         QCOMPARE(G.MonthStartDate.day(), 1);
         QCOMPARE(w.L1->text(), G.ComputerName);
+    }
+
+    // A settings file that is no database (or holds no settings) stops the
+    // start-up with what is wrong and where, and can be set aside for a new one.
+    void damagedFileIsNamedAndSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("garbage") << QByteArray(4096, 'x') << QStringLiteral("本机设置文件已损坏，不能读取：");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("本机设置文件是空的，没有本机设置数据：");
+    }
+    void damagedFileIsNamedAndSetAside()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, problem);
+        QTemporaryDir home;
+        qputenv("KORVANE_HOME", home.path().toUtf8());
+        const QString path = home.path() + QStringLiteral("/data/VOZI.db");
+        QDir().mkpath(home.path() + QStringLiteral("/data"));
+        auto damage = [&] {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(content);
+        };
+        damage();
+        // Cancel: the program ends and the file stays as it was
+        env->messages().clear();
+        env->messages().answer(false);
+        {
+            TMain w;
+            w.FormCreate();
+        }
+        QVERIFY(TMain::Terminated());
+        QCOMPARE(env->messages().shown.size(), 1);
+        const QString said = env->messages().last();
+        QVERIFY2(said.startsWith(problem + path), qPrintable(said));
+        QVERIFY(said.contains(QStringLiteral("是否将该文件改名保存为 ") + path + QStringLiteral(".damaged-")));
+        QVERIFY(!said.contains(QStringLiteral("database")));
+        QCOMPARE(QFileInfo(path).size(), qint64(content.size()));
+
+        // OK: set aside beside it, and the start-up goes on with a fresh file
+        TMain::ResetTerminated();
+        env->messages().clear();
+        TMain w;
+        w.FormCreate();
+        QVERIFY(!TMain::Terminated());
+        QCOMPARE(G.RunMode, QStringLiteral("单机"));
+        const QStringList aside = QDir(home.path() + QStringLiteral("/data")).entryList({QStringLiteral("VOZI.db.damaged-*")});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(QFileInfo(home.path() + QStringLiteral("/data/") + aside.first()).size(), qint64(content.size()));
+        QCOMPARE(LocalSettings::CheckLocalFile(path).problem, LocalSettings::FileProblem::None);
     }
 
     void unresolvableServerEndsTheStartUp()

@@ -2,6 +2,9 @@
 // codes, run modes, the login globals and the change of operator.
 #include "LoginFixture.h"
 #include "LocalSettings.h"
+#include "OperatorPassword.h"
+#include "Sql.h"
+#include <QElapsedTimer>
 #include <QCryptographicHash>
 #include <QComboBox>
 #include <QLineEdit>
@@ -379,19 +382,86 @@ private slots:
         QVERIFY(TMain::Terminated());
     }
 
-    void saltIsASetting()
+    // What a copied operator table gives away: each password on its own, slowly.
+    void passwordsAreSaltedSlowDerivations()
     {
-        QCOMPARE(Tlogin::PasswordHash(QString()),
-                 QString::fromLatin1(QCryptographicHash::hash("5739150", QCryptographicHash::Md5).toHex()));
+        w->addOperator(1001, QStringLiteral("张三"), QStringLiteral("zs"), QStringLiteral("same"));
+        w->addOperator(1002, QStringLiteral("李四"), QStringLiteral("ls"), QStringLiteral("same"));
+        const QString a = w->env->scalar(QStringLiteral("select password from userfiles where userid=1001")).toString();
+        const QString b = w->env->scalar(QStringLiteral("select password from userfiles where userid=1002")).toString();
+        QVERIFY2(a.startsWith(QStringLiteral("pbkdf2-sha256$1000$")), qPrintable(a));
+        QVERIFY(a != b);
+        QVERIFY(!a.contains(OperatorPassword::LegacyHash(QStringLiteral("same"))));
+        QVERIFY(Tlogin::PasswordMatches(a, QStringLiteral("same")));
+        QVERIFY(!Tlogin::PasswordMatches(a, QStringLiteral("Same")));
+        // the empty password is kept as "0"; a damaged row matches nothing
+        const QString empty = Tlogin::PasswordHash(QString());
+        QVERIFY(Tlogin::PasswordMatches(empty, QStringLiteral("0")));
+        QVERIFY(!Tlogin::PasswordMatches(QStringLiteral("pbkdf2-sha256$x$$"), QString()));
+        QVERIFY(!Tlogin::PasswordMatches(QString(), QString()));
+        // the count for rows stored from now on is a setting, never a low one
         QFile ini(w->env->home() + QStringLiteral("data/main.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[login]\nsalt=xyz\n");
+        ini.write("[login]\nsalt=xyz\niterations=500\n");
         ini.close();
+        QCOMPARE(LocalSettings::ReadPasswordIterations(ini.fileName()), 100000);
+        QCOMPARE(LocalSettings::ReadPasswordIterations(w->env->home() + QStringLiteral("nothing.ini")), 310000);
         QCOMPARE(LocalSettings::ReadPasswordSalt(ini.fileName()), QStringLiteral("xyz"));
-        G.PasswordSalt = QStringLiteral("xyz");
-        QCOMPARE(Tlogin::PasswordHash(QStringLiteral("abc")),
-                 QString::fromLatin1(QCryptographicHash::hash("xyzabc", QCryptographicHash::Md5).toHex()));
         QCOMPARE(LocalSettings::ReadPasswordSalt(w->env->home() + QStringLiteral("nothing.ini")), QStringLiteral("573915"));
+    }
+
+    // A row from before keeps working once, and is replaced at that login.
+    void oldDigestLogsInAndIsReplaced()
+    {
+        QCOMPARE(OperatorPassword::LegacyHash(QString()),
+                 QString::fromLatin1(QCryptographicHash::hash("5739150", QCryptographicHash::Md5).toHex()));
+        G.PasswordSalt = QStringLiteral("xyz");
+        w->addOperator(1001, QStringLiteral("张三"), QStringLiteral("zs"), QString());
+        w->env->exec(QStringLiteral("update userfiles set password=? where userid=1001"),
+                     {QString::fromLatin1(QCryptographicHash::hash("xyzabc", QCryptographicHash::Md5).toHex()) + QStringLiteral("  ")});
+        Tlogin f;
+        f.show();
+        choose(f.e_username, QStringLiteral("张三"));
+        typePassword(f, QStringLiteral("abc"));
+        f.b4->click();
+        G.PasswordSalt = QStringLiteral("573915");
+        QCOMPARE(G.OperatorId, 1001);
+        const QString stored = w->env->scalar(QStringLiteral("select password from userfiles where userid=1001")).toString();
+        QVERIFY2(!OperatorPassword::NeedsUpgrade(stored), qPrintable(stored));
+        QVERIFY(Tlogin::PasswordMatches(stored, QStringLiteral("abc")));
+        // the built-in administrator's row as every account set is made
+        QVERIFY(OperatorPassword::NeedsUpgrade(w->env->scalar(QStringLiteral("select password from userfiles where userid=1000")).toString()));
+    }
+
+    // Each wrong password makes the next try wait longer; a right one clears
+    // the count, and the administrator is never refused for his count.
+    void wrongPasswordsSlowTheNextTry()
+    {
+        Tlogin f;
+        f.show();
+        choose(f.e_username, QStringLiteral("系统管理员"));
+        QElapsedTimer clock;
+        qint64 took[3];
+        for (qint64 &t : took) {
+            typePassword(f, QStringLiteral("guess"));
+            clock.start();
+            f.b4->click();
+            t = clock.elapsed();
+            QCOMPARE(messages().last(), QStringLiteral("密码错误,请重新输入正确密码!"));
+        }
+        QVERIFY2(took[1] >= took[0] + 200 && took[2] >= took[1] + 200,
+                 qPrintable(QStringLiteral("%1 %2 %3 ms").arg(took[0]).arg(took[1]).arg(took[2])));
+        QCOMPARE(Sql::toInt(w->env->scalar(QStringLiteral("select wrongtries from userfiles where userid=1000"))), 3);
+        QVERIFY(f.b4->isEnabled() && f.e_password->isEnabled());
+        // the pause is capped: after any number of wrong tries the right password still logs in
+        w->env->exec(QStringLiteral("update userfiles set wrongtries=2 where userid=1000"));
+        f.e_password->clear();
+        f.b4->click();
+        QCOMPARE(G.OperatorId, 1000);
+        QCOMPARE(Sql::toInt(w->env->scalar(QStringLiteral("select wrongtries from userfiles where userid=1000"))), 0);
+        QCOMPARE(OperatorPassword::PauseMs(0), 0);
+        QCOMPARE(OperatorPassword::PauseMs(1000), OperatorPassword::PauseMs(6));
+        QVERIFY(OperatorPassword::PauseMs(1000) <= 10000);
     }
 };
 

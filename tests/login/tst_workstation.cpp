@@ -7,6 +7,7 @@
 #include "Tlogin.h"
 #include <QComboBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TstWorkstation : public QObject {
@@ -30,7 +31,12 @@ private slots:
         Tlogin::IdentityOverride = QStringLiteral("001122334455-machine-a");
         G.RunMode = QStringLiteral("局域网");
     }
-    void cleanup() { env.reset(); }
+    void cleanup()
+    {
+        env.reset();
+        Tlogin::NetRoot = QStringLiteral("/sys/class/net");
+        Tlogin::LegacyIdentityOverride.clear();
+    }
 
     void workstationCode()
     {
@@ -45,6 +51,70 @@ private slots:
         }
         QCOMPARE(Tlogin::SplitText(QStringLiteral("-"), QStringLiteral("-AA--BB-")), (QStringList{QStringLiteral("AA"), QStringLiteral("BB")}));
         QCOMPARE(codeOf("x"), QString::fromLatin1(QCryptographicHash::hash("x", QCryptographicHash::Md5).toHex()));
+    }
+
+    // A tree shaped like /sys/class/net: a wired and a wireless adapter on the
+    // bus, then a bridge, a container network and a virtual pair coming up.
+    void codeStaysWhenOtherAdaptersComeUp()
+    {
+        QTemporaryDir sys;
+        auto adapter = [&](const QString &name, const QString &address, const QString &busPlace = QString(), bool bridge = false,
+                           const char *assign = "0") {
+            QDir d(sys.path());
+            d.mkpath(QStringLiteral("class/net/") + name);
+            const QString dir = sys.path() + QStringLiteral("/class/net/") + name;
+            if (!busPlace.isEmpty()) {
+                d.mkpath(QStringLiteral("devices/pci0000:00/") + busPlace);
+                QVERIFY(QFile::link(sys.path() + QStringLiteral("/devices/pci0000:00/") + busPlace, dir + QStringLiteral("/device")));
+            }
+            if (bridge)
+                d.mkpath(QStringLiteral("class/net/") + name + QStringLiteral("/bridge"));
+            QFile a(dir + QStringLiteral("/address"));
+            QVERIFY(a.open(QIODevice::WriteOnly));
+            a.write(address.toLatin1() + "\n");
+            QFile t(dir + QStringLiteral("/addr_assign_type"));
+            QVERIFY(t.open(QIODevice::WriteOnly));
+            t.write(QByteArray(assign) + "\n");
+        };
+        Tlogin::NetRoot = sys.path() + QStringLiteral("/class/net");
+        Tlogin::IdentityOverride.clear();
+        adapter(QStringLiteral("lo"), QStringLiteral("00:00:00:00:00:00"));
+        adapter(QStringLiteral("wlp2s0"), QStringLiteral("a4:bb:6d:00:00:02"), QStringLiteral("0000:02:00.0"));
+        QCOMPARE(Tlogin::AdapterAddress(), QStringLiteral("A4-BB-6D-00-00-02"));
+        adapter(QStringLiteral("enp0s31f6"), QStringLiteral("a4:bb:6d:00:00:01"), QStringLiteral("0000:00:1f.6"));
+        QCOMPARE(Tlogin::AdapterAddress(), QStringLiteral("A4-BB-6D-00-00-01"));
+        const QString code = Tlogin::ComputeWorkstationCode();
+        QCOMPARE(code, QString::fromLatin1(QCryptographicHash::hash((QStringLiteral("A4BB6D000001") + Tlogin::MachineIdentity()).toUtf8(),
+                                                                    QCryptographicHash::Md5).toHex()));
+        // none of these is hardware (or its address is made up): the code stays
+        adapter(QStringLiteral("br0"), QStringLiteral("02:42:00:00:00:09"), QStringLiteral("0000:00:00.1"), true);
+        adapter(QStringLiteral("docker0"), QStringLiteral("02:42:ac:11:00:01"));
+        adapter(QStringLiteral("veth1a2b"), QStringLiteral("0e:11:22:33:44:55"));
+        adapter(QStringLiteral("aaa0"), QStringLiteral("0e:11:22:33:44:66"), QStringLiteral("0000:00:00.0"), false, "1");
+        QCOMPARE(Tlogin::AdapterAddress(), QStringLiteral("A4-BB-6D-00-00-01"));
+        QCOMPARE(Tlogin::ComputeWorkstationCode(), code);
+        // a machine without hardware adapters (a container) still has its machine id
+        Tlogin::NetRoot = sys.path() + QStringLiteral("/nothing");
+        QCOMPARE(Tlogin::AdapterAddress(), QString());
+        QCOMPARE(Tlogin::ComputeWorkstationCode(), QString::fromLatin1(QCryptographicHash::hash(Tlogin::MachineIdentity().toUtf8(),
+                                                                                                  QCryptographicHash::Md5).toHex()));
+    }
+
+    // Registered and approved under the code of older versions: the machine
+    // keeps its number and its approval under the code that stays.
+    void approvedMachineKeepsItsApproval()
+    {
+        Tlogin::LegacyIdentityOverride = QStringLiteral("665544332211-machine-a");
+        const QString old = Tlogin::LegacyWorkstationCode();
+        env->exec(QStringLiteral("insert into jywjh(autoid,jqname,kr) values(6,?,-1)"), {old});
+        G.OperatorId = 1001;
+        G.VerifyWorkstations = -1;
+        QVERIFY(Tlogin::CheckWorkstation());
+        QCOMPARE(G.MachineNo, 6);
+        QCOMPARE(env->scalar(QStringLiteral("select jqname from jywjh where autoid=6")).toString(), G.WorkstationCode);
+        QVERIFY(G.WorkstationCode != old);
+        QCOMPARE(count(), 2);
+        QVERIFY(env->messages().shown.isEmpty());
     }
 
     void singleUserIsAlwaysMachineOne()

@@ -113,6 +113,8 @@ TestEnv::TestEnv()
     G.RunMode = QStringLiteral("单机");
     G.ComputerName = QStringLiteral("testhost");
     G.MachineNo = 1;
+    // passwords stored by tests cost a millisecond, not a third of a second
+    G.PasswordIterations = 1000;
     G.OperatorId = 1000;
     G.OperatorName = QStringLiteral("系统管理员");
     G.OperatorShopId = 1;

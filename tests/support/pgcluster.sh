@@ -9,12 +9,33 @@ here=$(cd "$(dirname "$0")" && pwd)
 cmd=$1 state=$2
 env_file=$state/pg.env
 
+# The cluster lives in $data/data (its pid file too); the watcher's pid is kept
+# beside the state so that a stop ends it as well.
 stop() {
+  [ -f "$state/watcher" ] && { kill "$(cat "$state/watcher")" 2>/dev/null || true; rm -f "$state/watcher"; }
   [ -f "$state/datadir" ] || return 0
   local data; data=$(cat "$state/datadir")
   BIN=$(pg_bindir)
-  [ -f "$data/postmaster.pid" ] && as_pg "$BIN/pg_ctl" -D "$data" -m immediate -w stop >/dev/null 2>&1 || true
+  if [ -f "$data/data/postmaster.pid" ]; then
+    as_pg "$BIN/pg_ctl" -D "$data/data" -m immediate -w -t 30 stop >/dev/null 2>&1 || true
+  fi
+  # its files go only once it is gone: a server left running on deleted files is the leak
+  if [ -f "$data/data/postmaster.pid" ] && as_pg "$BIN/pg_ctl" -D "$data/data" status >/dev/null 2>&1; then
+    echo "test PostgreSQL in $data/data did not stop" >&2
+    return 1
+  fi
   rm -rf "$data" "$state/datadir" "$env_file"
+}
+
+# A run that is interrupted (Ctrl-C, a killed ctest) never reaches pg_stop: a
+# detached watcher stops the server once the process that started it is gone.
+watch_owner() {
+  local owner=$1
+  ( trap '' HUP INT
+    while kill -0 "$owner" 2>/dev/null; do sleep 2; done
+    rm -f "$state/watcher"
+    "$here/pgcluster.sh" stop "$state" ) </dev/null >/dev/null 2>&1 &
+  echo $! > "$state/watcher"
 }
 
 case "$cmd" in
@@ -39,6 +60,8 @@ PGUSER=$PGUSER
 PGBIN=$BIN
 KORVANE_TEMPLATE=korvane_tpl
 ENV
+  # the owner is whoever runs the tests (ctest, a benchmark script), not this script
+  watch_owner "${KORVANE_PG_OWNER:-$PPID}"
   echo "test PostgreSQL on port $PGPORT"
   ;;
 stop)

@@ -388,6 +388,37 @@ private slots:
         QCOMPARE(count(QStringLiteral("postgres"), QStringLiteral("select count(*) from pg_database where datname like ?"), {a + QStringLiteral("_%")}), 0);
     }
 
+    // Stopped while pg_dump or pg_restore runs: the old file, the old set stay.
+    void stoppedBackupAndRestoreChangeNothing()
+    {
+        struct StopAfter : PgTools::Progress {
+            int steps;
+            explicit StopAfter(int n) : steps(n) {}
+            bool Step(const QString &) override { return steps-- > 0; }
+        };
+        QVERIFY(p->LoadList());
+        const QString a = newSet(QStringLiteral("甲"));
+        choose(a);
+        const QString file = cfg.dataDir + QStringLiteral("a.bak");
+        StopAfter never(1000000);
+        QVERIFY(p->Backup(file, &never));
+        const QByteArray before = [&] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        exec(a, QStringLiteral("insert into userfiles(name) values('备份后')"));
+
+        StopAfter stop(0);
+        env->messages().clear();
+        QVERIFY(!p->Backup(file, &stop));
+        QCOMPARE(env->messages().last(), QStringLiteral("账套备份已取消，原有备份文件保持不变~!"));
+        QCOMPARE([&] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }(), before);
+        QVERIFY(!QFile::exists(file + QStringLiteral(".part")));
+
+        StopAfter stopRestore(0);
+        QVERIFY(!p->Restore(file, &stopRestore));
+        QCOMPARE(env->messages().last(), QStringLiteral("账套恢复已取消，原有账套数据保持不变~!"));
+        QCOMPARE(count(a, QStringLiteral("select count(*) from userfiles where name='备份后'")), 1);
+        QCOMPARE(count(QStringLiteral("postgres"), QStringLiteral("select count(*) from pg_database where datname like ?"), {a + QStringLiteral("_%")}), 0);
+    }
+
     void restoreEndsOtherSessionsOnlyWhenAllowed()
     {
         QVERIFY(p->LoadList());

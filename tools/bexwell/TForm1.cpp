@@ -1,4 +1,5 @@
 #include "TForm1.h"
+#include "ProgressWindow.h"
 #include "Globals.h"
 #include "LocalFile.h"
 #include "LocalSettings.h"
@@ -301,7 +302,8 @@ void TForm1::b2Click()
         const QString file = AskBackupFile(platform_->ProposedBackupFile());
         if (file.isEmpty())
             return;
-        platform_->Backup(file.endsWith(QStringLiteral(".bak"), Qt::CaseInsensitive) ? file : file + QStringLiteral(".bak"));
+        ProgressWindow progress(this, QStringLiteral("账套备份"), QStringLiteral("正在备份账套数据，请稍候……"));
+        platform_->Backup(file.endsWith(QStringLiteral(".bak"), Qt::CaseInsensitive) ? file : file + QStringLiteral(".bak"), &progress);
     });
 }
 
@@ -313,7 +315,8 @@ void TForm1::b3Click()
         const QString file = AskRestoreFile(platform_->Config().dataDir);
         if (file.isEmpty())
             return;
-        platform_->Restore(file);
+        ProgressWindow progress(this, QStringLiteral("账套恢复"), QStringLiteral("正在恢复账套数据，请稍候……"));
+        platform_->Restore(file, &progress);
     });
 }
 

@@ -352,14 +352,19 @@ QString AccountSetPlatform::ProposedBackupFile() const
     return cfg_.dataDir + name + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".bak");
 }
 
-void AccountSetPlatform::Backup(const QString &file)
+bool AccountSetPlatform::Backup(const QString &file, PgTools::Progress *progress)
 {
     const QString code = list_.text(QStringLiteral("账套代码")).trimmed();
     DatabaseName::Quoted(code);
-    const PgTools::Result r = PgTools::Dump(address(code), file);
+    const PgTools::Result r = PgTools::Dump(address(code), file, progress);
+    if (r.cancelled) {
+        titled(QStringLiteral("账套备份已取消，原有备份文件保持不变~!"));
+        return false;
+    }
     if (!r.ok)
         throw DbError(r.errorText);
     titled(QStringLiteral("账套备份成功~!"));
+    return true;
 }
 
 bool AccountSetPlatform::ConfirmRestore()
@@ -367,7 +372,7 @@ bool AccountSetPlatform::ConfirmRestore()
     return !AskYesNo(QStringLiteral("是否还原-") + list_.text(QStringLiteral("账套名称")) + QStringLiteral(" 的账套数据"));
 }
 
-bool AccountSetPlatform::Restore(const QString &file)
+bool AccountSetPlatform::Restore(const QString &file, PgTools::Progress *progress)
 {
     const QString code = list_.text(QStringLiteral("账套代码")).trimmed();
     DatabaseName::Quoted(code);
@@ -377,7 +382,11 @@ bool AccountSetPlatform::Restore(const QString &file)
     const QString fresh = passingName(code, QStringLiteral("r"));
     createEmpty(fresh);
     try {
-        restoreFile(fresh, file);
+        if (!restoreFile(fresh, file, progress)) {
+            DropDatabase(fresh, true);
+            titled(QStringLiteral("账套恢复已取消，原有账套数据保持不变~!"));
+            return false;
+        }
         if (!DatabaseExists(code))
             renameDatabase(fresh, code);
         else if (!swapIn(code, fresh)) {
@@ -476,15 +485,18 @@ void AccountSetPlatform::buildDatabase(const QString &name, const std::function<
     }
 }
 
-void AccountSetPlatform::restoreFile(const QString &database, const QString &file)
+bool AccountSetPlatform::restoreFile(const QString &database, const QString &file, PgTools::Progress *progress)
 {
     // the restored objects belong to the login that restores them
     const PgTools::Result r = PgTools::Run(QStringLiteral("pg_restore"),
                                            {QStringLiteral("--exit-on-error"), QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
                                             QStringLiteral("--dbname=") + database, file},
-                                           address(database));
+                                           address(database), {}, progress);
+    if (r.cancelled)
+        return false;
     if (!r.ok)
         throw DbError(r.errorText);
+    return true;
 }
 
 void AccountSetPlatform::applySchema(const QString &database, const QString &folder)

@@ -6,6 +6,7 @@
 // errors of the plain operations are thrown as DbError for the window to show.
 
 #include "DataSet.h"
+#include "PgTools.h"
 #include "TDM.h"
 #include <QString>
 #include <functional>
@@ -51,11 +52,14 @@ public:
     bool NewSet(const QString &name);
     bool RenameSet(const QString &name);
     bool DeleteSet();
-    // Backup and restore of the chosen set; the window asks for the file in between.
+    // Backup and restore of the chosen set; the window asks for the file in
+    // between. With progress they report what they do and can be stopped;
+    // stopped (false, after saying so), the old backup file or the old set
+    // stays as it was.
     QString ProposedBackupFile() const;
-    void Backup(const QString &file);
+    bool Backup(const QString &file, PgTools::Progress *progress = nullptr);
     bool ConfirmRestore();
-    bool Restore(const QString &file);
+    bool Restore(const QString &file, PgTools::Progress *progress = nullptr);
 
     // The template that new sets are copied from, rebuilt when the schema changed.
     void EnsureTemplate();
@@ -76,7 +80,7 @@ private:
     void renameDatabase(const QString &from, const QString &to);
     // Fills a fresh database under a passing name and gives it its name only when that worked.
     void buildDatabase(const QString &name, const std::function<void(const QString &)> &fill);
-    void restoreFile(const QString &database, const QString &file);
+    bool restoreFile(const QString &database, const QString &file, PgTools::Progress *progress = nullptr);
     void applySchema(const QString &database, const QString &folder);
     // Puts the restored copy in the place of the set; false when the user keeps the set's sessions.
     bool swapIn(const QString &name, const QString &replacement);
