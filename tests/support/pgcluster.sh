@@ -26,6 +26,11 @@ start)
   echo "$data" > "$state/datadir"
   [ "$(id -u)" -eq 0 ] && chown postgres: "$data"
   PG_EXTRA_OPTS="-c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200"
+  # TLS as on a shared data server, for the network run modes' connections
+  . "$here/../../scripts/pg-tls.sh"
+  make_root_ca "$data/tls" && make_server_cert "$data/tls" "$data/tls" localhost 127.0.0.1
+  [ "$(id -u)" -eq 0 ] && chown -R postgres: "$data/tls"
+  PG_EXTRA_OPTS="$PG_EXTRA_OPTS -c ssl=on -c ssl_cert_file=$data/tls/server.crt -c ssl_key_file=$data/tls/server.key"
   start_cluster "$data/data" "$data" "$data/server.log"
   pg_psql -d postgres -c "create database korvane_tpl" >/dev/null
   apply_sql_dir "$dbdir/account" korvane_tpl
@@ -38,6 +43,7 @@ PGPORT=$PGPORT
 PGUSER=$PGUSER
 PGBIN=$BIN
 KORVANE_TEMPLATE=korvane_tpl
+PGROOTCERT=$data/tls/root.crt
 ENV
   echo "test PostgreSQL on port $PGPORT"
   ;;
