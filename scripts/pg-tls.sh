@@ -7,7 +7,7 @@
 make_root_ca() {
   local dir=$1
   [ -f "$dir/root.crt" ] && [ -f "$dir/root.key" ] && return 0
-  mkdir -p "$dir"
+  mkdir -p -m 700 "$dir"
   (
     umask 077
     openssl req -x509 -new -nodes -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 \

@@ -17,7 +17,7 @@
 #   --internet  an address or network admitted from the Internet, with TLS only.
 #   --listen    listen_addresses of the server (default '*': pg_hba admits only
 #               the networks given).
-#   --port      default 5432.
+#   --port      default 5432 (another when the system's own PostgreSQL has that port).
 #   --dir       where the server lives: pgdata/, server.log, root.crt (for the
 #               workstations), tls/ (the certificate authority, owner-only) and
 #               workstation-login (the login's password, owner-only). Default:

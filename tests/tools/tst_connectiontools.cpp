@@ -203,6 +203,7 @@ private slots:
         env->execLocal(QStringLiteral("update 一般数据表 set type='局域网', web4='N2024010199' where 编号=1"));
         farlink::TForm1 f(G.LocalDbPath, env->home());
         f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(f.windowTitle(), QStringLiteral("请输入你的IP地址或解析域名"));
         shoot(f, "farlink");
         QSignalSpy ended(&f, &farlink::TForm1::programEnded);
