@@ -63,19 +63,19 @@ int main(int argc, char *argv[])
     tls.sslMode = QStringLiteral("verify-full");
     tls.rootCert = TestEnv::rootCertificate();
 
-    // warm both paths, then alternate so that both see the same server state
+    // each connection is new for its turn (as a workstation's is after its
+    // login) and warmed by one save; the order alternates between rounds
     const int rounds = 15;
     QVector<double> overPlain, overTls;
-    for (int round = -2; round < rounds; ++round) {
-        env.dm().SetBusinessAddress(plain);
-        const double p = saveOne();
-        env.dm().SetBusinessAddress(tls);
-        if (!Sql::scalar(env.dm().CON1(), QStringLiteral("select ssl from pg_stat_ssl where pid = pg_backend_pid()")).toBool())
-            qFatal("the TLS connection is not encrypted");
-        const double t = saveOne();
-        if (round >= 0) {
-            overPlain << p;
-            overTls << t;
+    for (int round = 0; round < rounds; ++round) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool encrypted = (round + turn) % 2 == 1;
+            env.dm().SetBusinessAddress(encrypted ? tls : plain);
+            const bool ssl = Sql::scalar(env.dm().CON1(), QStringLiteral("select ssl from pg_stat_ssl where pid = pg_backend_pid()")).toBool();
+            if (ssl != encrypted)
+                qFatal("the connection is not what it should be");
+            saveOne();
+            (encrypted ? overTls : overPlain) << saveOne();
         }
     }
     std::printf("20-line sales outbound, median of %d saves, milliseconds\n", rounds);
