@@ -1,4 +1,5 @@
 // The two connection tools writing the settings row of the local file.
+#include "AccountSetPlatform.h"
 #include "ConnectionSettings.h"
 #include "FileChooser.h"
 #include "LocalSettings.h"
@@ -258,6 +259,29 @@ private slots:
         // with a certificate kept, saving again needs no new one
         again.b1Click();
         QCOMPARE(env->messages().last(), QStringLiteral("远程连接IP地址修改成功~！本程序自动关闭"));
+    }
+
+    // The platform tool connects with the program's own settings: TLS when the
+    // LAN server offers it, over the Internet only to a verified server.
+    void toolsConnectAsTheProgramDoes_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("sslMode");
+        QTest::addColumn<bool>("rootCert");
+        QTest::newRow("单机") << QStringLiteral("单机") << QString() << false;
+        QTest::newRow("局域网") << QStringLiteral("局域网") << QStringLiteral("prefer") << false;
+        QTest::newRow("互联网") << QStringLiteral("互联网") << QStringLiteral("verify-full") << true;
+    }
+    void toolsConnectAsTheProgramDoes()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, sslMode);
+        QFETCH(bool, rootCert);
+        G.RunMode = mode;
+        const ServerAddress a = PlatformConfig::FromSettings().server;
+        QCOMPARE(a.sslMode, sslMode);
+        QCOMPARE(a.rootCert, rootCert ? env->home() + QStringLiteral("data/root.crt") : QString());
+        QCOMPARE(a.sslMode, TDM::AddressFromSettings(QStringLiteral("zazo")).sslMode);
     }
 
     void deploymentValuesComeFromTheirFile()
