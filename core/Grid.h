@@ -36,6 +36,9 @@ struct GridColumn {
     // A list column: the field holds a key, the cell shows its text and is
     // edited with a drop-down list of the texts (employees of a line, say).
     QVector<QPair<QVariant, QString>> choices;
+    // While the grid is editable the cell shows a small "..." button at its
+    // right; a click on it is reported by Grid::cellButtonClicked.
+    bool button = false;
 
     static GridColumn text(const QString &field, const QString &caption = {}, int width = 80);
     static GridColumn number(const QString &field, Kind kind, const QString &caption = {}, int width = 80,
@@ -223,6 +226,8 @@ signals:
     void rowDoubleClicked(int row);
     // A double click on the part of the grid that holds no row (below the last, or on an empty grid).
     void blankDoubleClicked();
+    // The "..." button of a button column was clicked (data set row, field).
+    void cellButtonClicked(int row, const QString &field);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
