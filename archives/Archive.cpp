@@ -192,8 +192,14 @@ bool Archive::Save()
         TMain::ShowSubmitFailed();
         return false;
     }
-    if (askOnSave_ && TMain::AskCancelled(kind_.saveQuestion.arg(RecordName(Naming::SaveQuestion))))
-        return false;
+    if (askOnSave_) {
+        const QString name = RecordName(Naming::SaveQuestion);
+        const QString word = state_ == New ? QStringLiteral("新增") : QStringLiteral("修改");
+        const QString question = kind_.saveQuestion.contains(QStringLiteral("%2")) ? kind_.saveQuestion.arg(name, word)
+                                                                                   : kind_.saveQuestion.arg(name);
+        if (TMain::AskCancelled(question))
+            return false;
+    }
     if (TMain::SyncServerTime())
         return false;
 
@@ -215,7 +221,8 @@ bool Archive::Save()
             setValue(kind_.keyColumn, TakeKey(kind_.table, kind_.keyColumn));
         WriteExtra();
         written = writeRecord();
-        TMain::LogOperation(action, RecordName(Naming::SaveLog));
+        if (kind_.logSave)
+            TMain::LogOperation(action, RecordName(Naming::SaveLog));
         if (!kind_.savedMessage.isEmpty())
             TMain::ShowInfo(kind_.savedMessage);
         t.commit();

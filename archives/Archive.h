@@ -37,7 +37,8 @@ struct ArchiveKind {
     bool keyFromDatabase = false;  // an identity key: nothing to number
     bool retakeKeyAtCheck = false; // the checks end by taking the key again (new records)
     QString logNoun;               // 客户资料: logged as 新增客户资料 / 修改客户资料
-    QString saveQuestion;          // with %1 for the name
+    QString saveQuestion;          // with %1 for the name and %2, when it has one, for the action word (新增 / 修改)
+    bool logSave = true;           // a save writes its operator-log line
     QString savedMessage;          // shown inside the save transaction; empty for none
     QString deleteQuestion;        // with %1
     QString deleteLog;             // 删除客户档案

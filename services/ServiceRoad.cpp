@@ -14,6 +14,26 @@ QString limitClause(int limit)
 }
 } // namespace
 
+ArchiveCheck ServiceCheck(const char *field, std::function<QString(Archive &)> test, bool question)
+{
+    ArchiveCheck c;
+    c.field = QString::fromUtf8(field);
+    c.test = std::move(test);
+    c.question = question;
+    return c;
+}
+
+ArchiveCheck RequiredCheck(const char *field, const char *message, bool isId, std::function<bool(Archive &)> onlyIf)
+{
+    const QString f = QString::fromUtf8(field), m = QString::fromUtf8(message);
+    return ServiceCheck(field, [f, m, isId, onlyIf](Archive &a) {
+        if (onlyIf && !onlyIf(a))
+            return QString();
+        const bool missing = isId ? a.integer(f) == 0 : a.isBlank(f);
+        return missing ? m : QString();
+    });
+}
+
 ServiceRoad::ServiceRoad(ServiceKind kind, QObject *parent) : Archive(kind.record, parent), service_(std::move(kind))
 {
     setAskOnSave(true);
@@ -27,8 +47,10 @@ void ServiceRoad::Open()
              {G.OpenBillNo});
         return;
     }
-    Load(QStringLiteral("select * from %1 %2 order by %3 desc, autoid desc%4")
-             .arg(Sql::ident(k.record.table), G.ShopWhereFilter, Sql::ident(k.dateColumn), limitClause(k.openLimit)));
+    const QString order = k.dateColumn.isEmpty() ? QStringLiteral("autoid desc")
+                                                 : Sql::ident(k.dateColumn) + QStringLiteral(" desc, autoid desc");
+    Load(QStringLiteral("select * from %1 %2 order by %3%4")
+             .arg(Sql::ident(k.record.table), G.ShopWhereFilter, order, limitClause(k.openLimit)));
 }
 
 void ServiceRoad::ShowView(int index)
@@ -56,19 +78,28 @@ QString ServiceRoad::SearchSql(int kind, const QString &text, QVariantList *para
         if (c == QLatin1Char('?'))
             *params << pattern;
     return QStringLiteral("select * from %1 where %2 %3 order by autoid desc%4")
-        .arg(Sql::ident(service_.record.table), s.condition, G.ShopAndFilter, limitClause(s.limit));
+        .arg(Sql::ident(service_.record.table), s.condition.isEmpty() ? QStringLiteral("1=1") : s.condition, G.ShopAndFilter,
+             limitClause(s.limit));
+}
+
+bool ServiceRoad::MayDo(int right)
+{
+    return right == 0 || Tlogin::CheckRight(right);
 }
 
 void ServiceRoad::SetNewDefaults()
 {
-    list.setValue(service_.numberColumn, TMain::NewBillNo(service_.prefix, service_.record.table, service_.numberColumn));
+    // a kind without a prefix has its number typed (or none)
+    const QString table = service_.numberTable.isEmpty() ? service_.record.table : service_.numberTable;
+    if (!service_.prefix.isEmpty())
+        list.setValue(service_.numberColumn, TMain::NewBillNo(service_.prefix, table, service_.numberColumn));
     if (!service_.serialColumn.isEmpty())
-        list.setValue(service_.serialColumn, TMain::NewSerialNo(service_.record.table, service_.serialColumn));
+        list.setValue(service_.serialColumn, TMain::NewSerialNo(table, service_.serialColumn));
 }
 
 bool ServiceRoad::NewRecord()
 {
-    if (editing() || !Tlogin::CheckRight(service_.rightNew) || TMain::SyncServerTime())
+    if (editing() || !MayDo(service_.rightNew) || TMain::SyncServerTime())
         return false;
     return BeginNew();
 }
@@ -79,7 +110,7 @@ bool ServiceRoad::SaveRecord()
     if (!Save())
         return false;
     if (!service_.savedMessage.isEmpty())
-        TMain::ShowInfo(service_.savedMessage.arg(action));
+        TMain::ShowInfo(service_.savedMessage.contains(QStringLiteral("%1")) ? service_.savedMessage.arg(action) : service_.savedMessage);
     return true;
 }
 
@@ -173,7 +204,7 @@ void ServiceRoad::RecheckGuards(bool audit)
 
 bool ServiceRoad::ChangeRecord(bool audited)
 {
-    if (editing() || TMain::NoDataToOperate(list) || !Tlogin::CheckRight(service_.rightChange))
+    if (editing() || TMain::NoDataToOperate(list) || !MayDo(service_.rightChange))
         return false;
     const bool completed = !service_.completeFlagColumn.isEmpty() && flag(service_.completeFlagColumn);
     if (completed && audited) {
@@ -213,7 +244,7 @@ bool ServiceRoad::Complete(bool audited)
 
 bool ServiceRoad::DeleteRecord(bool audited)
 {
-    if (editing() || !Tlogin::CheckRight(service_.rightDelete) || TMain::NoDataToOperate(list))
+    if (editing() || !MayDo(service_.rightDelete) || TMain::NoDataToOperate(list))
         return false;
     const bool completed = !service_.completeFlagColumn.isEmpty() && flag(service_.completeFlagColumn);
     if (completed && audited) {
@@ -222,7 +253,7 @@ bool ServiceRoad::DeleteRecord(bool audited)
     }
     if (MoneyBlocks())
         return false;
-    deletedName_ = RecordName(Naming::DeleteLog);
+    deletedName_ = RecordName(Naming::DeleteQuestion);
     return Delete();
 }
 
