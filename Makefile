@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test run server clean
 
 all: build
 
@@ -24,6 +24,11 @@ test: build
 run: deps
 	@scripts/quiet-build.sh $(BUILD)/build.log $(MAKE) --no-print-directory BUILD=$(BUILD) JOBS=$(JOBS) build
 	@scripts/run-local.sh $(BUILD)
+
+# the data server several workstations share: see docs/GUIDE.md
+# (make server SERVER_ARGS='--name shopserver --lan 192.168.1.0/24')
+server: deps
+	@scripts/setup-server.sh $(SERVER_ARGS)
 
 clean:
 	rm -rf $(BUILD)

@@ -45,6 +45,11 @@ QString MainIniPath(const QString &appDir)
     return appDir + QStringLiteral("data/main.ini");
 }
 
+QString RootCertPath(const QString &appDir)
+{
+    return appDir + QStringLiteral("data/root.crt");
+}
+
 QStringList SplitStatements(const QString &script)
 {
     QStringList out;

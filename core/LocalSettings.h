@@ -14,6 +14,9 @@ QString ResolveAppDir();
 
 QString LocalDbPath(const QString &appDir);
 QString MainIniPath(const QString &appDir);
+// The root certificate of the data server (data/root.crt): connections over
+// the Internet accept only a server whose certificate chains to it.
+QString RootCertPath(const QString &appDir);
 
 // Statements of the SQL files of a schema folder (":/db/local", ...), in order.
 QStringList SchemaStatements(const QString &folder);

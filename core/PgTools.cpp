@@ -53,6 +53,11 @@ Result Run(const QString &tool, const QStringList &args, const ServerAddress &a,
     env.insert(QStringLiteral("PGCLIENTENCODING"), QStringLiteral("UTF8"));
     if (!a.password.isEmpty())
         env.insert(QStringLiteral("PGPASSWORD"), a.password);
+    // the tools cross the network as the program does
+    if (!a.sslMode.isEmpty())
+        env.insert(QStringLiteral("PGSSLMODE"), a.sslMode);
+    if (!a.rootCert.isEmpty())
+        env.insert(QStringLiteral("PGSSLROOTCERT"), a.rootCert);
 
     QProcess p;
     p.setProcessEnvironment(env);

@@ -1,7 +1,9 @@
 #include "TDM.h"
 #include "Globals.h"
+#include "LocalSettings.h"
 #include "Sql.h"
 #include "TMain.h"
+#include <QFileInfo>
 #include <QSqlError>
 #include <QUuid>
 
@@ -106,6 +108,16 @@ ServerAddress TDM::AddressFromSettings(const QString &database)
     a.user = G.DbUser;
     a.password = G.DbPassword;
     a.database = database;
+    // The local network takes TLS whenever the server offers it; over the
+    // Internet the server must prove its name with a certificate that chains
+    // to the root certificate kept in this machine's settings. No setting
+    // lowers either.
+    if (G.RunMode == QStringLiteral("局域网")) {
+        a.sslMode = QStringLiteral("prefer");
+    } else if (G.RunMode == QStringLiteral("互联网")) {
+        a.sslMode = QStringLiteral("verify-full");
+        a.rootCert = LocalSettings::RootCertPath(G.AppDir);
+    }
     return a;
 }
 
@@ -146,6 +158,20 @@ void TDM::SetBusinessAddress(const ServerAddress &a)
     ApplyServerAddress(c, a);
 }
 
+namespace {
+
+QString connInfoValue(const QString &value)
+{
+    // the driver turns every ';' of the options into a blank, so the path is
+    // quoted as a libpq value and a ';' in it cannot be passed at all
+    QString v = value;
+    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    v.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + v + QLatin1Char('\'');
+}
+
+} // namespace
+
 void ApplyServerAddress(QSqlDatabase &db, const ServerAddress &a, int connectTimeout)
 {
     db.close();
@@ -154,7 +180,26 @@ void ApplyServerAddress(QSqlDatabase &db, const ServerAddress &a, int connectTim
     db.setUserName(a.user);
     db.setPassword(a.password);
     db.setDatabaseName(a.database);
-    db.setConnectOptions(QStringLiteral("connect_timeout=%1;application_name=Korvane").arg(connectTimeout));
+    QString options = QStringLiteral("connect_timeout=%1;application_name=Korvane").arg(connectTimeout);
+    if (!a.sslMode.isEmpty())
+        options += QStringLiteral(";sslmode=") + a.sslMode;
+    if (!a.rootCert.isEmpty())
+        options += QStringLiteral(";sslrootcert=") + connInfoValue(a.rootCert);
+    db.setConnectOptions(options);
+}
+
+QString TlsRefusal(const ServerAddress &a, const QString &error)
+{
+    // libpq's words for a failed encryption: the root certificate missing, the
+    // chain or the host name not verified, a server without TLS where it is
+    // required, a broken handshake. A refused password or a missing database
+    // say none of them.
+    if (!error.contains(QLatin1String("certificate")) && !error.contains(QLatin1String("SSL")))
+        return QString();
+    const QString server = a.host + QLatin1Char(':') + QString::number(a.port);
+    if (a.sslMode == QStringLiteral("verify-full") && !QFileInfo::exists(a.rootCert))
+        return QStringLiteral("(5)本机没有服务器【") + server + QStringLiteral("】的根证书，不能建立加密连接~!请向管理员索取服务器的根证书(root.crt)，用连接设置程序导入后再登陆。");
+    return QStringLiteral("(5)服务器【") + server + QStringLiteral("】的证书未通过验证，加密连接被拒绝~!请检查服务器名称是否正确，或向管理员索取服务器的根证书(root.crt)重新导入。");
 }
 
 void TDM::SetLocalFile(const QString &path)

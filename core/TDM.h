@@ -16,11 +16,20 @@ struct ServerAddress {
     QString user;
     QString password;
     QString database;
+    // libpq's sslmode ("" leaves libpq's default) and, for verify-full, the
+    // root certificate the server's certificate must chain to
+    QString sslMode;
+    QString rootCert;
 };
 
 // Points a (closed) connection at a server address. An unreachable server
 // answers within the time-out instead of hanging the program.
 void ApplyServerAddress(QSqlDatabase &db, const ServerAddress &a, int connectTimeout = 10);
+
+// The message for a connection that failed on its encryption (the server's
+// certificate refused or unverifiable, no root certificate, a server without
+// TLS where it is required); empty for any other failure. It names the server.
+QString TlsRefusal(const ServerAddress &a, const QString &error);
 
 class TDM : public QObject {
     Q_OBJECT

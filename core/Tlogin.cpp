@@ -247,14 +247,16 @@ bool Tlogin::ConnectLocal()
 
     QList<LoginSession::AccountSet> sets;
     QDateTime serverNow;
+    const ServerAddress catalog = TDM::AddressFromSettings(CatalogName);
     try {
-        session_.OpenCatalog(TDM::AddressFromSettings(CatalogName));
+        session_.OpenCatalog(catalog);
         sets = session_.AccountSets();
         if (G.RunMode != QStringLiteral("单机"))
             serverNow = session_.CatalogNow();
-    } catch (const DbError &) {
-        // the reason stays out of the message: it would name the server and the login
-        TMain::ShowInfo(QStringLiteral("(1)连接主机服务器失败~!请检查主机服务器是否已经启动，程序将会停止运行。"));
+    } catch (const DbError &e) {
+        // the reason stays out of the message: it would name the login
+        const QString tls = TlsRefusal(catalog, e.text);
+        TMain::ShowInfo(!tls.isEmpty() ? tls : QStringLiteral("(1)连接主机服务器失败~!请检查主机服务器是否已经启动，程序将会停止运行。"));
         TMain::Terminate();
         return false;
     }
@@ -320,11 +322,14 @@ bool Tlogin::ConnectRemote()
 
     // the address is built from the settings at every show
     QDateTime serverNow;
+    const ServerAddress probe = TDM::AddressFromSettings(ProbeName);
     try {
-        session_.OpenCatalog(TDM::AddressFromSettings(ProbeName));
+        session_.OpenCatalog(probe);
         serverNow = session_.CatalogNow();
-    } catch (const DbError &) {
-        TMain::ShowInfo(QStringLiteral("(3)远程服务器IP地址错误~!请查找你的服务器主机IP地址并进行修改。"));
+    } catch (const DbError &e) {
+        // a server that answers but cannot prove its name is not a wrong address
+        const QString tls = TlsRefusal(probe, e.text);
+        TMain::ShowInfo(!tls.isEmpty() ? tls : QStringLiteral("(3)远程服务器IP地址错误~!请查找你的服务器主机IP地址并进行修改。"));
         TMain::Terminate();
         return false;
     }

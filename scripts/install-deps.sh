@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake g++ make ccache pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-psql libqt6sql6-sqlite
       libgl-dev libxlsxwriter-dev libfreexl-dev libzip-dev python3-xlwt postgresql postgresql-client fonts-noto-cjk qt6-translations-l10n sqlite3 xvfb
-      poppler-utils unzip)
+      poppler-utils unzip openssl)
 missing() {
   local p
   for p in "${pkgs[@]}"; do

@@ -88,3 +88,34 @@ start_cluster() {
   echo "could not start PostgreSQL; see $log" >&2
   return 1
 }
+
+# The catalogue zazo and the primary account set hytdata, owned by the role $2,
+# when missing; then the schema files of $1/db/account the set has not had yet.
+# A later run adds what is missing and changes nothing that exists.
+ensure_account_databases() {
+  local top=$1 owner=$2 f name applied
+  # the catalogue is built under another name and named zazo only when whole, so that a
+  # run stopped half-way leaves none that later runs would take for complete
+  if [ "$(pg_psql -tA -d postgres <<<"select 1 from pg_database where datname = 'zazo'")" != 1 ]; then
+    pg_psql -d postgres -c "drop database if exists zazo_new" >/dev/null
+    pg_psql -d postgres -c "create database zazo_new owner $owner" >/dev/null
+    pg_psql -d zazo_new -c "grant create on schema public to $owner" >/dev/null
+    apply_sql_dir "$top/db/catalog" zazo_new "$owner" || return 1
+    pg_psql -d postgres -c "alter database zazo_new rename to zazo" >/dev/null
+  fi
+  if [ "$(pg_psql -tA -d postgres <<<"select 1 from pg_database where datname = 'hytdata'")" != 1 ]; then
+    pg_psql -d postgres -c "create database hytdata owner $owner" >/dev/null
+    pg_psql -d hytdata -c "grant create on schema public to $owner" >/dev/null
+  fi
+  # the schema files the account set has not had yet, in order (a new set gets them all);
+  # a file and the line recording it are one transaction
+  if [ "$(pg_psql -tA -d hytdata <<<"select to_regclass('kv_schema_files') is not null")" != t ]; then
+    pg_psql -d hytdata -c "create table kv_schema_files (name text primary key, applied timestamp default now())" >/dev/null
+  fi
+  applied=$(pg_psql -tA -d hytdata <<<"select name from kv_schema_files")
+  for f in $(ls "$top"/db/account/*.sql | sort); do
+    name=$(basename "$f")
+    grep -qxF "$name" <<<"$applied" && continue
+    apply_sql_file hytdata "$f" "$owner" "insert into kv_schema_files(name) values (:'n');" -v n="$name" || return 1
+  done
+}

@@ -43,7 +43,6 @@ fi
 echo "PostgreSQL server ($how): $pgdata, port $PGPORT, log $pgroot/server.log"
 # one value of a query given on standard input (:'n' is the value of -v n=...)
 value() { pg_psql -tA "$@"; }
-exists() { [ "$(value -d postgres -v n="$1" <<<"select 1 from pg_database where datname = :'n'")" = 1 ]; }
 
 # the local settings file, and the password of the program's database login. The password
 # never goes on a command line (every local user can read those in the process list) nor
@@ -77,29 +76,7 @@ alter role korvane password :'pw';
 SQL
 unset pw
 
-# the catalogue is built under another name and named zazo only when whole, so that a
-# run stopped half-way leaves none that later runs would take for complete
-if ! exists zazo; then
-  pg_psql -d postgres -c "drop database if exists zazo_new" >/dev/null
-  pg_psql -d postgres -c "create database zazo_new owner korvane" >/dev/null
-  pg_psql -d zazo_new -c "grant create on schema public to korvane" >/dev/null
-  apply_sql_dir "$top/db/catalog" zazo_new korvane
-  pg_psql -d postgres -c "alter database zazo_new rename to zazo" >/dev/null
-fi
-if ! exists hytdata; then
-  pg_psql -d postgres -c "create database hytdata owner korvane" >/dev/null
-  pg_psql -d hytdata -c "grant create on schema public to korvane" >/dev/null
-fi
-# the schema files the account set has not had yet, in order (a new set gets them all);
-# a file and the line recording it are one transaction
-if [ "$(value -d hytdata <<<"select to_regclass('kv_schema_files') is not null")" != t ]; then
-  pg_psql -d hytdata -c "create table kv_schema_files (name text primary key, applied timestamp default now())" >/dev/null
-fi
-for f in $(ls "$top"/db/account/*.sql | sort); do
-  name=$(basename "$f")
-  [ "$(value -d hytdata -v n="$name" <<<"select 1 from kv_schema_files where name = :'n'")" = 1 ] && continue
-  apply_sql_file hytdata "$f" korvane "insert into kv_schema_files(name) values (:'n');" -v n="$name" || exit 1
-done
+ensure_account_databases "$top" korvane
 
 exe=$build/core/Korvane
 # Qt wants a private runtime folder: a session without one (root's, a bare console) gets

@@ -5,10 +5,12 @@
 
 #include "CoreForms.h"
 #include "Globals.h"
+#include "LocalSettings.h"
 #include "Sql.h"
 #include "TMain.h"
 #include "TestEnv.h"
 #include "Tlogin.h"
+#include <QFile>
 #include <QSqlDatabase>
 #include <QTcpServer>
 #include <QUuid>
@@ -55,6 +57,8 @@ struct LoginWorld {
         Tlogin::CatalogName = catalog;
         Tlogin::ProbeName = env->databaseName();
         Tlogin::IdentityOverride = QStringLiteral("AABBCCDDEEFF-test-machine");
+        // the server's root certificate, as the connection tools keep it
+        QFile::copy(TestEnv::rootCertificate(), LocalSettings::RootCertPath(env->home()));
         const ServerAddress a = TestEnv::serverAddress(QString());
         G.RunMode = QStringLiteral("单机");
         G.ServerName = a.host;

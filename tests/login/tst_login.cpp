@@ -273,6 +273,8 @@ private slots:
                                         << QStringLiteral("(3)远程服务器IP地址错误~!请查找你的服务器主机IP地址并进行修改。") << true;
         QTest::newRow("互联网, wrong database") << QStringLiteral("互联网") << QStringLiteral("database")
                                             << QStringLiteral("(4)连接远程数据库错误~!请联系我们技术人员。") << true;
+        QTest::newRow("互联网, no root certificate") << QStringLiteral("互联网") << QStringLiteral("root certificate")
+                                                 << QStringLiteral("(5)本机没有服务器【%1】的根证书，不能建立加密连接~!请向管理员索取服务器的根证书(root.crt)，用连接设置程序导入后再登陆。") << true;
     }
     void serverAndDatabaseFailures()
     {
@@ -284,6 +286,9 @@ private slots:
         G.DbPassword = QStringLiteral("Pa55-secret");
         if (failure == QStringLiteral("port")) {
             G.ServerPort = QString::number(unusedPort());
+        } else if (failure == QStringLiteral("root certificate")) {
+            QVERIFY(QFile::remove(LocalSettings::RootCertPath(G.AppDir)));
+            message = message.arg(G.ServerName + QLatin1Char(':') + G.ServerPort);
         } else {
             execOn(w->catalog, QStringLiteral("update sjkname set 账套代码='no_such_set'"));
             G.DbName = QStringLiteral("no_such_set");
@@ -296,9 +301,10 @@ private slots:
         QCOMPARE(TMain::Terminated(), ends);
         QCOMPARE(messages().texts(), QStringList{message});
         QCOMPARE(f.e_username->count(), 0);
-        // nothing shown names the login's password or the server's address
+        // nothing shown names the login's password, nor the server's address
+        // unless its certificate is in question
         QVERIFY(!messages().last().contains(QStringLiteral("Pa55")));
-        QVERIFY(!messages().last().contains(G.ServerPort));
+        QCOMPARE(messages().last().contains(G.ServerPort), failure == QStringLiteral("root certificate"));
     }
 
     void internetModeListsTheOperatorsOfWeb4()
@@ -321,6 +327,9 @@ private slots:
         QVERIFY(G.AccountDb.isEmpty());
         QCOMPARE(DM->BusinessAddress().database, w->env->databaseName());
         QCOMPARE(TMain::LoginCaption(), QStringLiteral("【企业总部】行业型-互联网连锁机构-"));
+        // over the Internet only with the server's certificate verified
+        QCOMPARE(DM->BusinessAddress().sslMode, QStringLiteral("verify-full"));
+        QVERIFY(Sql::scalar(DM->CON1(), QStringLiteral("select ssl from pg_stat_ssl where pid = pg_backend_pid()")).toBool());
     }
 
     void serverDateQuestion_data()

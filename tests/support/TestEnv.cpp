@@ -75,7 +75,15 @@ ServerAddress TestEnv::serverAddress(const QString &database)
     a.port = env().value(QStringLiteral("PGPORT")).toInt();
     a.user = env().value(QStringLiteral("PGUSER"));
     a.database = database;
+    // the server offers TLS (for the network run modes' tests); the tests' own
+    // connections do without it
+    a.sslMode = QStringLiteral("disable");
     return a;
+}
+
+QString TestEnv::rootCertificate()
+{
+    return env().value(QStringLiteral("PGROOTCERT"));
 }
 
 QString TestEnv::createDatabase(const QString &templateName)

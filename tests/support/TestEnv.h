@@ -32,6 +32,8 @@ public:
 
     // A database of the test server by name (server address of the run).
     static ServerAddress serverAddress(const QString &database);
+    // The root certificate the test server's certificate chains to.
+    static QString rootCertificate();
     // Creates/drops a scratch database from the template (for tests that need two).
     static QString createDatabase(const QString &templateName = QString());
     static void dropDatabase(const QString &name);

@@ -47,6 +47,11 @@ start)
   echo "$data" > "$state/datadir"
   [ "$(id -u)" -eq 0 ] && chown postgres: "$data"
   PG_EXTRA_OPTS="-c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200"
+  # TLS as on a shared data server, for the network run modes' connections
+  . "$here/../../scripts/pg-tls.sh"
+  make_root_ca "$data/tls" && make_server_cert "$data/tls" "$data/tls" localhost 127.0.0.1
+  [ "$(id -u)" -eq 0 ] && chown -R postgres: "$data/tls"
+  PG_EXTRA_OPTS="$PG_EXTRA_OPTS -c ssl=on -c ssl_cert_file=$data/tls/server.crt -c ssl_key_file=$data/tls/server.key"
   start_cluster "$data/data" "$data" "$data/server.log"
   pg_psql -d postgres -c "create database korvane_tpl" >/dev/null
   apply_sql_dir "$dbdir/account" korvane_tpl
@@ -59,6 +64,7 @@ PGPORT=$PGPORT
 PGUSER=$PGUSER
 PGBIN=$BIN
 KORVANE_TEMPLATE=korvane_tpl
+PGROOTCERT=$data/tls/root.crt
 ENV
   # the owner is whoever runs the tests (ctest, a benchmark script), not this script
   watch_owner "${KORVANE_PG_OWNER:-$PPID}"

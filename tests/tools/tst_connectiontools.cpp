@@ -1,5 +1,9 @@
 // The two connection tools writing the settings row of the local file.
+#include "AccountSetPlatform.h"
 #include "ConnectionSettings.h"
+#include "FileChooser.h"
+#include "LocalSettings.h"
+#include "RootCertBox.h"
 #include "Globals.h"
 #include "Sql.h"
 #include "TestEnv.h"
@@ -29,6 +33,15 @@ class TstConnectionTools : public QObject {
         QVERIFY(!shot.isNull());
         if (qEnvironmentVariableIsSet("KORVANE_SHOTS"))
             shot.save(qEnvironmentVariable("KORVANE_SHOTS") + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
+
+    static constexpr const char *Certificate = "-----BEGIN CERTIFICATE-----\nMIIBszCCAVmgAwIBAgIUB\n-----END CERTIFICATE-----\n";
+
+    static void writeFile(const QString &path, const char *text)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
     }
 
     void fillHostmate(hostmate::TForm1 &f)
@@ -109,6 +122,8 @@ private slots:
         QTest::newRow("database") << "e4" << QString() << QStringLiteral("请输入数据名~!") << "e4";
         QTest::newRow("LAN server name in the Internet mode") << "internet" << QStringLiteral("hytserver")
                                                               << QStringLiteral("局域网服务器名称(hytserver)不能作为互联网版的连接线路,请输入服务器的IP地址或域名~!") << "e1";
+        QTest::newRow("Internet mode without a root certificate") << "internet" << QStringLiteral("db.example.com")
+                                                                  << QStringLiteral("互联网版须导入数据服务器的根证书(root.crt)~!请向服务器管理员索取。") << "b9";
     }
     void hostmateChecksInOrder()
     {
@@ -189,6 +204,7 @@ private slots:
         env->execLocal(QStringLiteral("update 一般数据表 set type='局域网', web4='N2024010199' where 编号=1"));
         farlink::TForm1 f(G.LocalDbPath, env->home());
         f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(f.windowTitle(), QStringLiteral("请输入你的IP地址或解析域名"));
         shoot(f, "farlink");
         QSignalSpy ended(&f, &farlink::TForm1::programEnded);
@@ -202,10 +218,30 @@ private slots:
         QCOMPARE(env->messages().last(), QStringLiteral("请输入数据用户名~！"));
         QCOMPARE(ended.count(), 0);
 
+        // the Internet mode needs the server's root certificate: a key is no certificate
         f.e3->setText(QStringLiteral("remote"));
+        f.b1Click();
+        QCOMPARE(env->messages().last(), QStringLiteral("互联网版须导入数据服务器的根证书(root.crt)~!请向服务器管理员索取。"));
+        QCOMPARE(QApplication::focusWidget(), f.rootCert->b9);
+        QCOMPARE(local("type"), QStringLiteral("局域网"));
+        const QString key = env->home() + QStringLiteral("server.key"), cert = env->home() + QStringLiteral("root.crt");
+        writeFile(key, "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n");
+        writeFile(cert, Certificate);
+        ScriptedFileChooser files;
+        files.answer(key);
+        files.answer(cert);
+        QTest::mouseClick(f.rootCert->b9, Qt::LeftButton);
+        QCOMPARE(env->messages().last(), QStringLiteral("所选文件不是数据服务器的根证书(PEM格式的root.crt)~!"));
+        QCOMPARE(f.rootCert->e9->text(), QStringLiteral("未导入"));
+        QTest::mouseClick(f.rootCert->b9, Qt::LeftButton);
+        QCOMPARE(f.rootCert->e9->text(), cert);
+        QVERIFY(!QFile::exists(LocalSettings::RootCertPath(env->home())));
         f.b1Click();
         QCOMPARE(env->messages().last(), QStringLiteral("远程连接IP地址修改成功~！本程序自动关闭"));
         QCOMPARE(ended.count(), 1);
+        QFile kept(LocalSettings::RootCertPath(env->home()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray(Certificate));
         QCOMPARE(local("type"), QStringLiteral("互联网"));
         QCOMPARE(local("web4"), QStringLiteral("hytdata"));
         QCOMPARE(local("web1"), QStringLiteral("203.0.113.7"));
@@ -219,6 +255,33 @@ private slots:
         again.show();
         QCOMPARE(again.e1->text(), QStringLiteral("203.0.113.7"));
         QCOMPARE(again.e2->text(), QStringLiteral("6543"));
+        QCOMPARE(again.rootCert->e9->text(), QStringLiteral("已导入 ") + LocalSettings::RootCertPath(env->home()));
+        // with a certificate kept, saving again needs no new one
+        again.b1Click();
+        QCOMPARE(env->messages().last(), QStringLiteral("远程连接IP地址修改成功~！本程序自动关闭"));
+    }
+
+    // The platform tool connects with the program's own settings: TLS when the
+    // LAN server offers it, over the Internet only to a verified server.
+    void toolsConnectAsTheProgramDoes_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("sslMode");
+        QTest::addColumn<bool>("rootCert");
+        QTest::newRow("单机") << QStringLiteral("单机") << QString() << false;
+        QTest::newRow("局域网") << QStringLiteral("局域网") << QStringLiteral("prefer") << false;
+        QTest::newRow("互联网") << QStringLiteral("互联网") << QStringLiteral("verify-full") << true;
+    }
+    void toolsConnectAsTheProgramDoes()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, sslMode);
+        QFETCH(bool, rootCert);
+        G.RunMode = mode;
+        const ServerAddress a = PlatformConfig::FromSettings().server;
+        QCOMPARE(a.sslMode, sslMode);
+        QCOMPARE(a.rootCert, rootCert ? env->home() + QStringLiteral("data/root.crt") : QString());
+        QCOMPARE(a.sslMode, TDM::AddressFromSettings(QStringLiteral("zazo")).sslMode);
     }
 
     void deploymentValuesComeFromTheirFile()
@@ -238,9 +301,9 @@ private slots:
         const ConnectionSettings::Deployment d = ConnectionSettings::Deployment::Load(env->home());
         ConnectionSettings::HostmateValues v{QStringLiteral("c"), QStringLiteral("mainserver"), QStringLiteral("u"), QStringLiteral("d"),
                                              QStringLiteral("互联网"), QStringLiteral("p"), 6};
-        QCOMPARE(ConnectionSettings::SaveHostmate(env->dm().CON2(), v, QString(), d), Box::Host);
+        QCOMPARE(ConnectionSettings::SaveHostmate(env->dm().CON2(), v, QString(), d, env->home()), Box::Host);
         v.runMode = QStringLiteral("局域网");
-        QCOMPARE(ConnectionSettings::SaveHostmate(env->dm().CON2(), v, QString(), d), Box::None);
+        QCOMPARE(ConnectionSettings::SaveHostmate(env->dm().CON2(), v, QString(), d, env->home()), Box::None);
     }
 };
 

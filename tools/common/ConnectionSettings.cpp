@@ -1,7 +1,12 @@
 #include "ConnectionSettings.h"
 #include "Globals.h"
+#include "LocalSettings.h"
 #include "Messages.h"
 #include "Sql.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QSqlRecord>
 
@@ -39,7 +44,54 @@ bool isPort(const QString &text)
     return ok && n > 0 && n < 65536;
 }
 
+const QString InternetMode = QStringLiteral("互联网");
+
+// The root certificate of a save: refuses an unusable file and the Internet
+// mode without any certificate. Answers false after the message.
+bool rootCertReady(const QString &runMode, const QString &chosen, const QString &appDir, void (*says)(const QString &))
+{
+    if (!chosen.isEmpty())
+        return CheckRootCertFile(chosen);
+    if (runMode == InternetMode && !HasRootCert(appDir)) {
+        says(QStringLiteral("互联网版须导入数据服务器的根证书(root.crt)~!请向服务器管理员索取。"));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool HasRootCert(const QString &appDir)
+{
+    return QFileInfo::exists(LocalSettings::RootCertPath(appDir));
+}
+
+bool CheckRootCertFile(const QString &file)
+{
+    QFile f(file);
+    QByteArray text;
+    if (f.open(QIODevice::ReadOnly))
+        text = f.read(1 << 20);
+    // a private key has no place on a workstation: whoever holds it can pose as the server
+    if (!text.contains("-----BEGIN CERTIFICATE-----") || text.contains("PRIVATE KEY-----")) {
+        Messages::current().info(QStringLiteral("所选文件不是数据服务器的根证书(PEM格式的root.crt)~!"), false);
+        return false;
+    }
+    return true;
+}
+
+void ImportRootCert(const QString &appDir, const QString &file)
+{
+    const QString target = LocalSettings::RootCertPath(appDir);
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        throw DbError(file + QStringLiteral(": ") + in.errorString());
+    const QByteArray text = in.readAll();
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+        throw DbError(target + QStringLiteral(": ") + out.errorString());
+}
 
 QString Deployment::Path(const QString &appDir)
 {
@@ -96,7 +148,8 @@ int HostLimit(const QString &runMode)
     return runMode == QStringLiteral("单机") ? 0 : 25;
 }
 
-Box SaveHostmate(const QSqlDatabase &local, const HostmateValues &in, const QString &edition, const Deployment &d)
+Box SaveHostmate(const QSqlDatabase &local, const HostmateValues &in, const QString &edition, const Deployment &d,
+                 const QString &appDir)
 {
     const QString host = in.host.trimmed();
     if (in.runMode.trimmed().isEmpty()) {
@@ -127,8 +180,12 @@ Box SaveHostmate(const QSqlDatabase &local, const HostmateValues &in, const QStr
         hostmateSays(QStringLiteral("局域网服务器名称(") + host + QStringLiteral(")不能作为互联网版的连接线路,请输入服务器的IP地址或域名~!"));
         return Box::Host;
     }
+    if (!rootCertReady(in.runMode, in.rootCert, appDir, hostmateSays))
+        return Box::RootCert;
     const int chosen = EditionId(edition);
     const int bbid = chosen != 0 ? chosen : in.bbid;
+    if (!in.rootCert.isEmpty())
+        ImportRootCert(appDir, in.rootCert);
     Sql::exec(local,
               QStringLiteral("update 一般数据表 set web1=?,web2=?,web3=?,web4=?,web5=?,type=?,bbid=? where 编号=1"),
               {host, in.login.trimmed(), in.password, in.database.trimmed(), in.company.trimmed(), in.runMode, bbid});
@@ -151,7 +208,7 @@ FarlinkValues LoadFarlink(const QSqlDatabase &local, const Deployment &d)
     return v;
 }
 
-Box SaveFarlink(const QSqlDatabase &local, const FarlinkValues &in, const Deployment &d)
+Box SaveFarlink(const QSqlDatabase &local, const FarlinkValues &in, const Deployment &d, const QString &appDir)
 {
     const QString host = in.host.trimmed();
     const QString port = in.port.trimmed();
@@ -172,6 +229,10 @@ Box SaveFarlink(const QSqlDatabase &local, const FarlinkValues &in, const Deploy
         farlinkSays(QStringLiteral("请输入数据用户密码~！"));
         return Box::Password;
     }
+    if (!rootCertReady(InternetMode, in.rootCert, appDir, farlinkSays))
+        return Box::RootCert;
+    if (!in.rootCert.isEmpty())
+        ImportRootCert(appDir, in.rootCert);
     Sql::exec(local, QStringLiteral("update 一般数据表 set type=?,web1=?,web6=?,web2=?,web3=?,web4=? where 编号=1"),
               {QStringLiteral("互联网"), host, port, in.user.trimmed(), in.password, QString::fromLatin1(PrimaryAccountDb)});
     farlinkSays(QStringLiteral("远程连接IP地址修改成功~！本程序自动关闭"));

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 #include "LocalFile.h"
 #include "Messages.h"
+#include "RootCertBox.h"
 #include "Sql.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ TForm1::TForm1(const QString &localPath, const QString &appDir, QWidget *parent)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("请输入你的IP地址或解析域名"));
-    resize(420, 270);
+    resize(420, 300);
 
     auto make = [](const char *name) {
         auto *e = new QLineEdit;
@@ -40,6 +41,8 @@ TForm1::TForm1(const QString &localPath, const QString &appDir, QWidget *parent)
     form->addRow(QStringLiteral("端口号："), e2);
     form->addRow(QStringLiteral("数据用户名："), e3);
     form->addRow(QStringLiteral("数据用户密码："), e4);
+    rootCert = new RootCertBox(appDir_);
+    form->addRow(QStringLiteral("服务器根证书："), rootCert);
 
     b1 = new QPushButton(QStringLiteral("修改连接资料"));
     b1->setObjectName(QStringLiteral("b1"));
@@ -111,7 +114,8 @@ void TForm1::b1Click()
         return;
     Box box = Box::None;
     try {
-        box = ConnectionSettings::SaveFarlink(local_->db(), {e1->text(), e2->text(), e3->text(), e4->text()}, deployment_);
+        box = ConnectionSettings::SaveFarlink(local_->db(), {e1->text(), e2->text(), e3->text(), e4->text(), rootCert->chosen()},
+                                             deployment_, appDir_);
     } catch (const DbError &e) {
         Messages::current().info(e.text, false);
         return;
@@ -122,6 +126,7 @@ void TForm1::b1Click()
     case Box::Port: e2->setFocus(); break;
     case Box::User: e3->setFocus(); break;
     case Box::Password: e4->setFocus(); break;
+    case Box::RootCert: rootCert->b9->setFocus(); break;
     default: break;
     }
 }

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class LocalFile;
+class RootCertBox;
 
 namespace farlink {
 
@@ -28,6 +29,7 @@ public:
     QLineEdit *e2 = nullptr;   // port (web6)
     QLineEdit *e3 = nullptr;   // user (web2)
     QLineEdit *e4 = nullptr;   // password (web3)
+    RootCertBox *rootCert = nullptr;   // the server's root certificate (data/root.crt)
     QPushButton *b1 = nullptr, *b7 = nullptr;
 
 signals:

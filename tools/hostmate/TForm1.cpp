@@ -2,6 +2,7 @@
 #include "LocalFile.h"
 #include "LocalSettings.h"
 #include "Messages.h"
+#include "RootCertBox.h"
 #include "Sql.h"
 #include <QComboBox>
 #include <QDesktopServices>
@@ -22,7 +23,7 @@ TForm1::TForm1(const QString &localPath, const QString &appDir, QWidget *parent)
     : QWidget(parent), localPath_(localPath), appDir_(appDir)
 {
     setObjectName(QStringLiteral("TForm1"));
-    resize(460, 340);
+    resize(460, 370);
 
     auto make = [this](const char *name) {
         auto *e = new QLineEdit;
@@ -50,6 +51,8 @@ TForm1::TForm1(const QString &localPath, const QString &appDir, QWidget *parent)
     form->addRow(QStringLiteral("用户账号："), e2);
     form->addRow(QStringLiteral("连接密码："), e3);
     form->addRow(QStringLiteral("数据库名："), e4);
+    rootCert = new RootCertBox(appDir_);
+    form->addRow(QStringLiteral("服务器根证书："), rootCert);
 
     Hint = new QLabel(QStringLiteral("SQL连接密码是安装SQL数据库时输入的密码"));
     Hint->setStyleSheet(QStringLiteral("color:#8b0000;"));
@@ -149,6 +152,7 @@ void TForm1::focusBox(Box box)
     case Box::Login: e2->setFocus(); break;
     case Box::Database: e4->setFocus(); break;
     case Box::Edition: c2->setFocus(); break;
+    case Box::RootCert: rootCert->b9->setFocus(); break;
     default: break;
     }
 }
@@ -166,7 +170,8 @@ void TForm1::b1Click()
         v.database = e4->text();
         v.runMode = c1->currentText();
         v.bbid = storedBbid_;
-        const Box box = ConnectionSettings::SaveHostmate(local_->db(), v, c2->currentText(), deployment_);
+        v.rootCert = rootCert->chosen();
+        const Box box = ConnectionSettings::SaveHostmate(local_->db(), v, c2->currentText(), deployment_, appDir_);
         if (box != Box::None) {
             focusBox(box);
             return;

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class LocalFile;
+class RootCertBox;
 
 namespace hostmate {
 
@@ -31,6 +32,7 @@ public:
     QLineEdit *e2 = nullptr;   // login (web2)
     QLineEdit *e3 = nullptr;   // password (web3)
     QLineEdit *e4 = nullptr;   // database (web4)
+    RootCertBox *rootCert = nullptr;   // the server's root certificate (data/root.crt)
     QComboBox *c1 = nullptr;   // run mode
     QComboBox *c2 = nullptr;   // edition
     QPushButton *b1 = nullptr, *b2 = nullptr;
