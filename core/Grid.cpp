@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -67,6 +69,23 @@ public:
         p->drawLine(r.bottomLeft(), r.bottomRight());
         p->drawLine(r.topRight(), r.bottomRight());
         p->restore();
+        if (const QRect b = buttonRect(option.rect, index); !b.isEmpty()) {
+            QStyleOptionButton button;
+            button.rect = b;
+            button.text = static_cast<const GridModel *>(index.model())->columns()[index.column()].button;
+            button.state = QStyle::State_Enabled | QStyle::State_Raised;
+            QApplication::style()->drawControl(QStyle::CE_PushButton, &button, p);
+        }
+    }
+    // The button of a cell: the right end of an editable grid's cell of a column that has one.
+    static QRect buttonRect(const QRect &cell, const QModelIndex &index)
+    {
+        const auto *m = qobject_cast<const GridModel *>(index.model());
+        if (!m || !m->editable() || index.column() < 0 || index.column() >= m->columns().size()
+            || m->columns()[index.column()].button.isEmpty() || m->dataRow(index) < 0)
+            return {};
+        const int w = std::min(24, cell.width() / 2);
+        return QRect(cell.right() - w, cell.top() + 1, w, cell.height() - 2);
     }
 
     // list columns edit with a drop-down of their texts
@@ -931,12 +950,27 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == view_->viewport() && event->type() == QEvent::Resize)
         footer_->update();
+    if (watched == view_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto *m = static_cast<QMouseEvent *>(event);
+        const QModelIndex i = view_->indexAt(m->position().toPoint());
+        if (m->button() == Qt::LeftButton && i.isValid() && cellButtonRect(i).contains(m->position().toPoint())) {
+            const int row = model_->dataRow(i);
+            view_->setCurrentIndex(i);
+            emit cellButtonClicked(row, model_->columns()[i.column()].field);
+            return true;
+        }
+    }
     if (watched == view_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const auto *m = static_cast<QMouseEvent *>(event);
         if (m->button() == Qt::LeftButton && !view_->indexAt(m->position().toPoint()).isValid())
             emit blankDoubleClicked();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QRect Grid::cellButtonRect(const QModelIndex &index) const
+{
+    return GridDelegate::buttonRect(view_->visualRect(index), index);
 }
 
 void Grid::setDataSet(DataSet *ds)
