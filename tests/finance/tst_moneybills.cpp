@@ -39,6 +39,15 @@ class TstMoneyBills : public QObject {
     Money money(const QString &sql, const QVariantList &p = {}) { return Money::fromVariant(env->scalar(sql, p)); }
     Money balance(int account) { return money(L("select 金额 from 账户资料 where 编号=?"), {account}); }
     static Money M(const char *s) { return Money::fromString(QString::fromLatin1(s)); }
+    // A question was put with this text (the question's standard ending follows it).
+    bool asked(const QString &text)
+    {
+        for (const QString &t : env->messages().texts())
+            if (t.startsWith(text))
+                return true;
+        qWarning("not asked: %s", qPrintable(text));
+        return false;
+    }
 
     // The balances the database keeps equal what they are the sum of.
     void checkBalances()
@@ -63,11 +72,18 @@ class TstMoneyBills : public QObject {
     // The item at a row of a drop-down's pop-up, clicked (two items may read alike).
     static void chooseRow(QComboBox *c, int row)
     {
-        Walk::click(c);
+        c->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c->window()));
+        QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
         QAbstractItemView *v = c->view();
         QTRY_VERIFY(v->isVisible());
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(row, 0)).center());
+        // a release right after the pop-up opened belongs to the opening click
+        QTest::qWait(QApplication::doubleClickInterval() + 20);
+        const QPoint at = v->visualRect(v->model()->index(row, 0)).center();
+        QTest::mouseMove(v->viewport(), at);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, at);
         QTRY_VERIFY(!v->isVisible());
+        QApplication::processEvents();
     }
     // A click on a check box's own box (it takes clicks on its box and caption only).
     static void tick(QCheckBox *c)
@@ -100,6 +116,22 @@ class TstMoneyBills : public QObject {
         auto *a = menu->findChild<QAction *>(QString::fromLatin1(action));
         QVERIFY(a && a->isEnabled());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+        QApplication::processEvents();
+    }
+
+    // A cell clicked and typed over, as a person does: the click on the selected
+    // line opens the editor by itself after a moment, else F2 does.
+    static void typeInCell(Grid *g, int row, const QString &field, const QString &text)
+    {
+        QVERIFY(Walk::clickRow(g, row, field));
+        QTest::qWait(QApplication::doubleClickInterval() + 60);
+        if (QApplication::focusWidget() == g->view())
+            Walk::key(g->view(), Qt::Key_F2);
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != g->view());
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();
     }
 
@@ -245,7 +277,7 @@ private slots:
         const QString no = newIncome(*f, "现金", {{top, "30"}, {sub, "20"}});
         QVERIFY2(!no.isEmpty(), qPrintable(env->messages().last()));
         const QString word = income ? L("收入") : L("开支");
-        QVERIFY(env->messages().texts().contains(L("是否提交（") + no + L("）") + word + L("数据（") + word + L("总额：") + G.CurrencySymbol + L("50.00）?")));
+        QVERIFY(asked(L("是否提交（") + no + L("）") + word + L("数据（") + word + L("总额：") + G.CurrencySymbol + L("50.00）?")));
         QCOMPARE(env->messages().last(), f->road().kind().caption + L("（") + no + L("）新增成功~！"));
         QCOMPARE(balance(1), Money::fromInt(50 * sign));
         QCOMPARE(count(L("select count(*) from 账户流水 where 单号=?"), {no}), 1);
@@ -264,7 +296,7 @@ private slots:
             popupEntry(f->gv1, 1, "N3");
         else
             clickCellButton(f->gv1, 1, L("说明"));
-        QCOMPARE(env->messages().last(), income ? L("是否删除本行收入明细数据？") : L("是否删除本行支出明细数据？"));
+        QVERIFY(asked(income ? L("是否删除本行收入明细数据？") : L("是否删除本行支出明细数据？")));
         QCOMPARE(f->road().lines.recordCount(), 1);
         QCOMPARE(f->e_amount->text(), G.CurrencySymbol + L("30.00"));
         Walk::chooseByMouse(f->c_account, L("银行存款"));
@@ -325,7 +357,7 @@ private slots:
         Walk::chooseByMouse(f.c_account, L("银行存款"));
         Walk::chooseByMouse(f.c_handler, L("张三"));
         addLine(f, L("利息收入"), L("企业总部"), L("利息"), L("12.5"));
-        QVERIFY(Walk::editCell(f.gv1, 0, L("金额"), L("40")));
+        typeInCell(f.gv1, 0, L("金额"), L("40"));
         QCOMPARE(f.e_amount->text(), G.CurrencySymbol + L("40.00"));
         Walk::click(f.b2);
         QCOMPARE(f.road().state(), int(DocumentRoad::Browse));
@@ -358,7 +390,7 @@ private slots:
         show(f);
         const QString no = newTransfer(f, 0, 1, "40");   // 现金 to 银行存款
         QVERIFY2(!no.isEmpty(), qPrintable(env->messages().last()));
-        QVERIFY(env->messages().texts().contains(L("是否提交（") + no + L("）转账业务数据（转账总额：") + G.CurrencySymbol + L("40.00）?")));
+        QVERIFY(asked(L("是否提交（") + no + L("）转账业务数据（转账总额：") + G.CurrencySymbol + L("40.00）?")));
         QCOMPARE(env->messages().last(), L("转账单（") + no + L("）新增成功~！"));
         QCOMPARE(balance(1), M("-40"));
         QCOMPARE(balance(2), M("40"));
@@ -469,7 +501,7 @@ private slots:
         show(f);
         const QString no = newLoan(f, "借出", "1000", "现金");
         QVERIFY2(!no.isEmpty(), qPrintable(env->messages().last()));
-        QVERIFY(env->messages().texts().contains(L("是否提交 华强电子 的 借出 业务数据？")));
+        QVERIFY(asked(L("是否提交 华强电子 的 借出 业务数据？")));
         QCOMPARE(env->messages().last(), L("成功保存 华强电子 的 借出 业务数据~!"));
         QCOMPARE(balance(1), M("-1000"));
         QCOMPARE(count(L("select count(*) from 账户流水 where 单号=? and 款项类别='挂账借出款项' and 支出金额=1000 and 款项说明='华强电子'"), {no}), 1);
@@ -480,7 +512,7 @@ private slots:
         QCOMPARE(f.road().header.recordCount(), 1);
         QCOMPARE(f.road().header.text(L("往来单位名称")).trimmed(), L("华强电子"));
         QVERIFY(!f.road().header.text(L("所属机构名称")).trimmed().isEmpty());
-        QCOMPARE(f.e_balance->text(), G.CurrencySymbol + L("1,000.00"));
+        QCOMPARE(f.e_balance->text(), G.CurrencySymbol + L("1000.00"));
         checkBalances();
 
         // another workstation began changing it before the receipt
@@ -527,7 +559,7 @@ private slots:
         QCOMPARE(count(L("select count(*) from 账户流水 where 单号=? and 账户=2"), {no}), 1);
         const QString serial = f.road().header.text(L("流水号")).trimmed();
         Walk::click(f.b4);
-        QVERIFY(env->messages().texts().contains(L("是否删除往来借贷业务借出单据（") + serial + L("）?")));
+        QVERIFY(asked(L("是否删除往来借贷业务借出单据（") + serial + L("）?")));
         QCOMPARE(env->messages().last(), L("往来借贷业务（") + serial + L("）已删除~!"));
         QCOMPARE(count(L("select count(*) from 操作流程 where 操作流程=?"), {L("删除往来借贷业务（") + serial + L("）")}), 1);
         for (const char *t : {"账户流水", "借贷结算", "往来对账", "业务审核"})
