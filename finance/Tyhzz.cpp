@@ -41,9 +41,9 @@ DocumentKind transferKind()
 
 // ---------------------------------------------------------------- the road
 
-TransferRoad::TransferRoad(QObject *parent) : DocumentRoad(transferKind(), parent) {}
+BankTransferRoad::BankTransferRoad(QObject *parent) : DocumentRoad(transferKind(), parent) {}
 
-QString TransferRoad::AccountName(int id)
+QString BankTransferRoad::AccountName(int id)
 {
     // the name the account boxes show
     DM->OpenIfClosed(DM->Qbank);
@@ -54,7 +54,7 @@ QString TransferRoad::AccountName(int id)
     return Sql::scalar(DM->CON1(), L("select 名称 from 账户资料 where 编号=?"), {id}).toString().trimmed();
 }
 
-QString TransferRoad::ListQuery() const
+QString BankTransferRoad::ListQuery() const
 {
     // the 30 newest that touch an account of the organisation
     return QStringLiteral("select * from 银行转账 where autoid in (select autoid from 银行转账 where 转出账户 in "
@@ -63,14 +63,14 @@ QString TransferRoad::ListQuery() const
         .arg(G.ShopWhereFilter);
 }
 
-QString TransferRoad::Term(const QString &name) const
+QString BankTransferRoad::Term(const QString &name) const
 {
     if (name == L("金额显示"))
         return FloatFormat::format(G.MoneyFormat, header.money(Amount));
     return QString();
 }
 
-bool TransferRoad::Validate()
+bool BankTransferRoad::Validate()
 {
     const int source = header.integer(Source), target = header.integer(Target);
     if (header.value(Source).isNull()) {
@@ -97,7 +97,7 @@ bool TransferRoad::Validate()
     return true;
 }
 
-void TransferRoad::AfterSave()
+void BankTransferRoad::AfterSave()
 {
     // every journal row of the number goes first: a changed transfer keeps
     // exactly two, on its accounts as they now stand
@@ -110,7 +110,7 @@ void TransferRoad::AfterSave()
     DM->SaveAccountFlow(no, L("银行转入"), AccountName(target), day, G.MachineNo, G.OperatorId, target, amount, Money());
 }
 
-void TransferRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
+void BankTransferRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
 {
     const QString pattern = Sql::likeContains(edit->text());
     // the newest 500 matches, shown oldest first
@@ -124,7 +124,7 @@ void TransferRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
 
 // ---------------------------------------------------------------- the form
 
-Tyhzz::Tyhzz(QWidget *parent) : DocumentForm(new TransferRoad, parent)
+Tyhzz::Tyhzz(QWidget *parent) : DocumentForm(new BankTransferRoad, parent)
 {
     settleBadge->hide();
     b9->hide();

@@ -10,10 +10,10 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-class TransferRoad : public DocumentRoad {
+class BankTransferRoad : public DocumentRoad {
     Q_OBJECT
 public:
-    explicit TransferRoad(QObject *parent = nullptr);
+    explicit BankTransferRoad(QObject *parent = nullptr);
     // At most 500 transfers whose number, or source or target account's name, holds the text.
     void Search(const QAbstractButton *saveButton, QLineEdit *edit) override;
     static QString AccountName(int id);

@@ -47,6 +47,7 @@ void must(bool ok, const char *what)
 // `loans` (nine in ten settled, with their settlement, reconciliation and audit rows).
 void seed(TestEnv &env, int journalFrom, int journal, int partnerFrom, int partners, int loanFrom, int loans)
 {
+    env.exec(L("set statement_timeout = 0"));
     env.exec(L("set session_replication_role = replica"));
     env.exec(L("insert into 联系资料(编号,名称,类别) select g, '单位'||lpad(g::text,6,'0'), '往来客商' from generate_series(?::int,?::int) g"),
              {partnerFrom, partners});

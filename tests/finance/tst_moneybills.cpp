@@ -647,6 +647,15 @@ private slots:
             QVERIFY2(names.contains(L(n)), n);
         QVERIFY(r.dataSets.isEmpty());
 
+        // opened by its number (from a list, a log line or a report row)
+        G.OpenBillPending = 1;
+        G.OpenBillNo = a;
+        Twlgz opened;
+        QCOMPARE(opened.road().header.recordCount(), 1);
+        QCOMPARE(opened.road().billNo(), a);
+        QCOMPARE(opened.a1->text(), L("华强电子"));
+        QCOMPARE(G.OpenBillPending, 0);
+
         G.ReceiptEditing = 1;
         Twlgz locked;
         show(locked);
