@@ -202,10 +202,12 @@ void LoanRoad::OpenUnsettled()
 
 void LoanRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
 {
-    // the partner's name through its number, so both halves of the condition find rows by an index
+    // the number or the partner's name: each half finds its loans by its own
+    // index (an "or" of the two would read every loan)
     const QString pattern = Sql::likeContains(edit->text());
     TMain::SearchBills(saveButton, edit, header,
-                       QStringLiteral("select * from 往来挂账VIEW where (单号 like ? or 往来单位 in (select 编号 from 联系资料 where 名称 ilike ?)) "
+                       QStringLiteral("select * from 往来挂账VIEW where autoid in (select autoid from 往来挂账 where 单号 like ? "
+                                      "union select autoid from 往来挂账 where 往来单位 in (select 编号 from 联系资料 where 名称 ilike ?)) "
                                       "%1 order by autoid")
                            .arg(G.ShopAndFilter),
                        {pattern, pattern});
