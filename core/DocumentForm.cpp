@@ -322,7 +322,9 @@ void DocumentForm::showDocument()
     const QString no = road_->billNo();
     if (road_->state() == DocumentRoad::Browse && !no.isEmpty()) {
         TMain::ShowAuditState(auditBadge, no);
-        TMain::ShowSettleState(settleBadge, no);
+        // a kind that settles nothing hides the badge: no need to read the ledger for it
+        if (!(settleBadge->isHidden() && settleBadge->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+            TMain::ShowSettleState(settleBadge, no);
     }
     DocumentShown();
 }

@@ -32,6 +32,9 @@ struct DocumentKind {
     QString lineView;         // 销售明细VIEW
     QString scratchTable;     // 销售明细 (local settings file)
     QString scratchKey = QStringLiteral("autoid");
+    // The lines are edited as read from the line table and held in memory until
+    // the save writes them (quotations): no scratch table; 取消 drops them.
+    bool linesInMemory = false;
     QString serialColumn;     // 流水号, empty when the kind has none
     QString partnerColumn;    // 客户编号 / 供应商; empty when none
     QString warehouseColumn;  // the header's warehouse; empty for kinds that move no stock

@@ -36,6 +36,12 @@ bool sameValues(const QVariantList &a, const QVariantList &b)
     return true;
 }
 
+// Right 0: the step needs no right beyond the one that opened the form.
+bool mayUse(int right)
+{
+    return right == 0 || Tlogin::CheckRight(right);
+}
+
 bool isBlank(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
@@ -113,6 +119,14 @@ void DocumentRoad::openScratch()
 {
     if (!hasLines())
         return;
+    if (kind_.linesInMemory) {
+        // changes stay in memory until the save writes the lines in its transaction
+        lines.close();
+        lines.setUpdateTable(QString(), {});
+        lines.setDatabase(DM->CON1());
+        DM->OpenSql(lines, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineTable), {billNo()});
+        return;
+    }
     DM->ClearLocalTable(kind_.scratchTable);
     lines.close();
     lines.setDatabase(DM->CON2());
@@ -136,7 +150,7 @@ void copyPlainLines(DataSet &from, DataSet &to, const QString &no, const QString
 
 void DocumentRoad::copyStoredIntoScratch()
 {
-    if (!hasLines())
+    if (!hasLines() || kind_.linesInMemory)
         return;
     DataSet stored;
     DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineView), {billNo()});
@@ -159,7 +173,7 @@ void DocumentRoad::copyStoredIntoScratch()
 
 bool DocumentRoad::BeginNew()
 {
-    if (state_ != Browse || !Tlogin::CheckRight(kind_.rightNew))
+    if (state_ != Browse || !mayUse(kind_.rightNew))
         return false;
     if (TMain::SyncServerTime() && kind_.newNeedsServerTime)
         return false;
@@ -175,8 +189,13 @@ bool DocumentRoad::BeginNew()
         SetNewDefaults();
         setState(New);
         openScratch();
+        NewLinesOpened();
     } catch (const DbError &) {
         header.cancel();
+        if (state_ != Browse) {
+            setState(Browse);
+            ShowLines();
+        }
         TMain::ShowSubmitFailed();
         return false;
     }
@@ -186,7 +205,7 @@ bool DocumentRoad::BeginNew()
 bool DocumentRoad::mayTouchStored(int right, bool auditGuard, bool settleGuard, const BillBadge *audit,
                                   const BillBadge *settle)
 {
-    if (state_ != Browse || !Tlogin::CheckRight(right))
+    if (state_ != Browse || !mayUse(right))
         return false;
     if (TMain::NoDataToOperate(header))
         return false;
@@ -603,7 +622,11 @@ bool DocumentRoad::RefuseDelete()
 
 bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
 {
-    if (!mayTouchStored(kind_.rightDelete, kind_.auditGuardOnDelete, kind_.settleGuardOnDelete, audit, settle))
+    if (state_ != Browse || !mayUse(kind_.rightDelete))
+        return false;
+    if (!header.isEmpty() && RefuseDeleteFirst())
+        return false;
+    if (!mayTouchStored(0, kind_.auditGuardOnDelete, kind_.settleGuardOnDelete, audit, settle))
         return false;
     try {
         if (RefuseDelete())

@@ -62,6 +62,8 @@ signals:
 protected:
     // Header values of a new document beyond number, serial and organisation.
     virtual void SetNewDefaults() {}
+    // The lines of a new document are open (empty): a kind may start them from a template.
+    virtual void NewLinesOpened() {}
     // Header values computed from the lines, written just before the header is saved.
     virtual void WriteTotals() {}
     // Checks before the save question; the default checks the required fields and the positive amount.
@@ -77,6 +79,8 @@ protected:
     // The save question (the kind's, with its number and header values).
     virtual QString SaveQuestion() const { return Say(kind_.saveQuestion, billNo()); }
     virtual bool RefuseDelete();
+    // A refusal of the delete that comes right after its right, before the guards.
+    virtual bool RefuseDeleteFirst() { return false; }
     // The stored document is about to be changed or deleted: what its reversal
     // needs beyond the warehouse, from the stored header row (the form's, and
     // again the database's inside the save or delete transaction).
@@ -100,7 +104,8 @@ protected:
     virtual QString Term(const QString &name) const { (void)name; return QString(); }
 
     void setState(int s);
-    // Empties the kind's scratch table and opens the lines on it.
+    // Empties the kind's scratch table and opens the lines on it; a kind whose
+    // lines are held in memory opens the stored lines of its number instead.
     void openScratch();
     QString headerText(const QString &column) const { return header.text(column); }
 

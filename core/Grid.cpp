@@ -14,8 +14,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
-#include <QStyle>
-#include <QStyleOption>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -62,29 +61,36 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QStyledItemDelegate::paint(p, option, index);
+        const QRect b = buttonRect(option.rect, index);
+        if (b.isEmpty()) {
+            QStyledItemDelegate::paint(p, option, index);
+        } else {
+            // the value keeps the part of the cell left of its button
+            QStyleOptionViewItem o(option);
+            o.rect.setRight(b.left() - 1);
+            QStyledItemDelegate::paint(p, o, index);
+            QStyleOptionButton button;
+            button.rect = b;
+            button.text = QStringLiteral("...");
+            button.state = QStyle::State_Enabled | QStyle::State_Raised;
+            QApplication::style()->drawControl(QStyle::CE_PushButton, &button, p);
+        }
         p->save();
         p->setPen(QColor(0xd6, 0xd9, 0xde));
         const QRect r = option.rect;
         p->drawLine(r.bottomLeft(), r.bottomRight());
         p->drawLine(r.topRight(), r.bottomRight());
         p->restore();
-        if (const QRect b = buttonRect(option.rect, index); !b.isEmpty()) {
-            QStyleOptionButton button;
-            button.rect = b;
-            button.text = static_cast<const GridModel *>(index.model())->columns()[index.column()].button;
-            button.state = QStyle::State_Enabled | QStyle::State_Raised;
-            QApplication::style()->drawControl(QStyle::CE_PushButton, &button, p);
-        }
     }
-    // The button of a cell: the right end of an editable grid's cell of a column that has one.
+
+    // The cell's "..." button: shown on button columns while the grid is editable.
     static QRect buttonRect(const QRect &cell, const QModelIndex &index)
     {
         const auto *m = qobject_cast<const GridModel *>(index.model());
         if (!m || !m->editable() || index.column() < 0 || index.column() >= m->columns().size()
-            || m->columns()[index.column()].button.isEmpty() || m->dataRow(index) < 0)
+            || !m->columns()[index.column()].button || m->dataRow(index) < 0)
             return {};
-        const int w = std::min(24, cell.width() / 2);
+        const int w = qMin(20, cell.width() / 2);
         return QRect(cell.right() - w, cell.top() + 1, w, cell.height() - 2);
     }
 
@@ -952,11 +958,12 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
         footer_->update();
     if (watched == view_->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto *m = static_cast<QMouseEvent *>(event);
-        const QModelIndex i = view_->indexAt(m->position().toPoint());
-        if (m->button() == Qt::LeftButton && i.isValid() && cellButtonRect(i).contains(m->position().toPoint())) {
-            const int row = model_->dataRow(i);
-            view_->setCurrentIndex(i);
-            emit cellButtonClicked(row, model_->columns()[i.column()].field);
+        const QPoint at = m->position().toPoint();
+        const QModelIndex idx = view_->indexAt(at);
+        if (m->button() == Qt::LeftButton && idx.isValid()
+            && GridDelegate::buttonRect(view_->visualRect(idx), idx).contains(at)) {
+            view_->setCurrentIndex(idx);
+            emit cellButtonClicked(model_->dataRow(idx), model_->columns()[idx.column()].field);
             return true;
         }
     }

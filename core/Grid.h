@@ -36,9 +36,9 @@ struct GridColumn {
     // A list column: the field holds a key, the cell shows its text and is
     // edited with a drop-down list of the texts (employees of a line, say).
     QVector<QPair<QVariant, QString>> choices;
-    // A small button at the right of the column's cells while the grid is
-    // editable (a line's own action, such as removing it): its text.
-    QString button;
+    // While the grid is editable the cell shows a small "..." button at its
+    // right; a click on it is reported by Grid::cellButtonClicked.
+    bool button = false;
 
     static GridColumn text(const QString &field, const QString &caption = {}, int width = 80);
     static GridColumn number(const QString &field, Kind kind, const QString &caption = {}, int width = 80,
@@ -221,14 +221,14 @@ public:
 
     // The data set row under the cursor, -1 on a group row or nothing.
     int currentRow() const;
-    // Where the button of a cell is drawn (an empty rect when the cell has none).
+    // Where the "..." button of a cell is drawn (an empty rect when the cell has none).
     QRect cellButtonRect(const QModelIndex &index) const;
 
 signals:
     void rowDoubleClicked(int row);
     // A double click on the part of the grid that holds no row (below the last, or on an empty grid).
     void blankDoubleClicked();
-    // The button of a column's cell (GridColumn::button) was clicked on a data row.
+    // The "..." button of a button column was clicked (data set row, field).
     void cellButtonClicked(int row, const QString &field);
 
 protected:

@@ -208,7 +208,7 @@ QVector<GridColumn> IncomeBill::LineColumns()
     auto ro = [](C c) { c.readOnly = true; return c; };
     // the note's cell carries the button that removes the line
     C note = ro(C::text(L("说明"), L("说明"), 280));
-    note.button = QStringLiteral("...");
+    note.button = true;
     return {ro(C::text(L("科目名称"), m_.lineWord + L("类别"), 160)),
             ro(C::text(L("所属部门"), L("所属部门"), 130)),
             note,

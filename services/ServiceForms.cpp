@@ -1,7 +1,9 @@
 // The business service forms in the main window's registry.
 #include "FormRegistry.h"
+#include "Tdiy.h"
 #include "Twjfx.h"
 #include "Twx.h"
+#include "Tywbj.h"
 #include "Tywwb.h"
 
 void registerServiceForms()
@@ -10,4 +12,6 @@ void registerServiceForms()
     FormRegistry::Register(QStringLiteral("Twx"), Way::MdiChild, [](QWidget *parent) { return new Twx(parent); });
     FormRegistry::Register(QStringLiteral("Twjfx"), Way::MdiChild, [](QWidget *parent) { return new Twjfx(parent); });
     FormRegistry::Register(QStringLiteral("Tywwb"), Way::MdiChild, [](QWidget *parent) { return new Tywwb(parent); });
+    FormRegistry::Register(QStringLiteral("Tdiy"), Way::MdiChild, [](QWidget *parent) { return new Tdiy(parent); });
+    FormRegistry::Register(QStringLiteral("Tywbj"), Way::MdiChild, [](QWidget *parent) { return new Tywbj(parent); });
 }
