@@ -117,11 +117,90 @@ bool Archive::BeginNew()
     return true;
 }
 
+bool Archive::readStored(DataSet &stored, bool lock)
+{
+    DM->OpenSql(stored, QStringLiteral("select * from %1 where %2=?%3")
+                            .arg(Sql::ident(kind_.table), Sql::ident(kind_.keyColumn), lock ? QStringLiteral(" for update") : QString()),
+                {key()});
+    return !stored.isEmpty();
+}
+
+void Archive::showStored(const DataSet &stored)
+{
+    bool differs = false;
+    for (const QString &f : stored.fieldNames())
+        if (list.hasField(f) && !DataSet::sameStored(list.value(f), stored.value(f)))
+            differs = true;
+    if (!differs)
+        return;
+    list.edit();
+    for (const QString &f : stored.fieldNames())
+        if (list.hasField(f))
+            list.setValue(f, stored.value(f));
+    list.postLocal();
+}
+
+void Archive::RereadCurrent()
+{
+    if (editing() || !list.isActive() || list.isEmpty())
+        return;
+    try {
+        DataSet stored;
+        if (readStored(stored, false))
+            showStored(stored);
+        else
+            list.removeLocal();
+    } catch (const DbError &) {
+        list.cancel();
+        TMain::ShowSubmitFailed();
+    }
+    emit recordShown();
+}
+
+void Archive::forgetRecord()
+{
+    if (list.isActive() && !list.isEmpty())
+        list.removeLocal();
+    emit recordShown();
+}
+
+void Archive::RememberListed(const DataSet::Row &row)
+{
+    storedAtChange_.clear();
+    const QStringList fields = list.fieldNames();
+    for (int i = 0; i < fields.size() && i < row.size(); ++i)
+        storedAtChange_.insert(fields[i].toLower(), row[i]);
+}
+
+bool Archive::unchangedSince(const DataSet &stored) const
+{
+    for (const QString &f : stored.fieldNames()) {
+        if (kind_.keptElsewhere.contains(f, Qt::CaseInsensitive))
+            continue;
+        const auto it = storedAtChange_.constFind(f.toLower());
+        if (it != storedAtChange_.constEnd() && !DataSet::sameStored(*it, stored.value(f)))
+            return false;
+    }
+    return true;
+}
+
 bool Archive::BeginChange()
 {
     if (editing() || TMain::NoDataToOperate(list))
         return false;
     try {
+        // the change starts from the record as it is stored now: what another
+        // workstation saved since the list was read is shown, one it deleted is gone
+        DataSet stored;
+        if (!readStored(stored, false)) {
+            TMain::ShowInfo(kind_.deletedElsewhere);
+            forgetRecord();
+            return false;
+        }
+        showStored(stored);
+        storedAtChange_.clear();
+        for (const QString &f : stored.fieldNames())
+            storedAtChange_.insert(f.toLower(), stored.value(f));
         if (RefuseChange())
             return false;
         list.edit();
@@ -192,8 +271,14 @@ bool Archive::Save()
         TMain::ShowSubmitFailed();
         return false;
     }
-    if (askOnSave_ && TMain::AskCancelled(kind_.saveQuestion.arg(RecordName(Naming::SaveQuestion))))
-        return false;
+    if (askOnSave_) {
+        const QString name = RecordName(Naming::SaveQuestion);
+        const QString word = state_ == New ? QStringLiteral("新增") : QStringLiteral("修改");
+        const QString question = kind_.saveQuestion.contains(QStringLiteral("%2")) ? kind_.saveQuestion.arg(name, word)
+                                                                                   : kind_.saveQuestion.arg(name);
+        if (TMain::AskCancelled(question))
+            return false;
+    }
     if (TMain::SyncServerTime())
         return false;
 
@@ -213,11 +298,19 @@ bool Archive::Save()
         Transaction t(DM->CON1());
         if (state_ == New && !kind_.keyFromDatabase)
             setValue(kind_.keyColumn, TakeKey(kind_.table, kind_.keyColumn));
+        if (state_ == Modify) {
+            // the stored row stays locked to the commit; a change saved
+            // elsewhere since 修改 would be lost under this one
+            DataSet stored;
+            if (!readStored(stored, true))
+                throw Refusal{kind_.deletedElsewhere};
+            if (!unchangedSince(stored))
+                throw Refusal{kind_.changedElsewhere};
+        }
         WriteExtra();
         written = writeRecord();
-        TMain::LogOperation(action, RecordName(Naming::SaveLog));
-        if (!kind_.savedMessage.isEmpty())
-            TMain::ShowInfo(kind_.savedMessage);
+        if (kind_.logSave)
+            TMain::LogOperation(action, RecordName(Naming::SaveLog));
         t.commit();
     } catch (const DbError &) {
         restore();
@@ -230,6 +323,10 @@ bool Archive::Save()
     }
     list.postLocal(written);
     setState(Browse);
+    if (!kind_.savedMessage.isEmpty())
+        TMain::ShowInfo(kind_.savedMessage);
+    // shown as stored: what the database keeps, and what the next change compares
+    RereadCurrent();
     try {
         AfterSave();
     } catch (const DbError &) {
@@ -264,11 +361,16 @@ bool Archive::Delete()
         return false;
     try {
         Transaction t(DM->CON1());
+        DataSet stored;
+        if (!readStored(stored, true)) {
+            t.rollback();
+            TMain::ShowInfo(kind_.deletedElsewhere);
+            forgetRecord();
+            return false;
+        }
         DeleteExtra();
         TMain::LogOperation(kind_.deleteLog, RecordName(Naming::DeleteLog));
         DM->DeleteByKey(kind_.table, kind_.keyColumn, id);
-        if (!kind_.deletedMessage.isEmpty())
-            TMain::ShowInfo(kind_.deletedMessage);
         t.commit();
     } catch (const DbError &) {
         TMain::ShowSubmitFailed();
@@ -279,6 +381,13 @@ bool Archive::Delete()
     }
     try {
         Reload();
+    } catch (const DbError &) {
+        TMain::ShowSubmitFailed();
+    }
+    // said only once the commit has gone through
+    if (!kind_.deletedMessage.isEmpty())
+        TMain::ShowInfo(kind_.deletedMessage);
+    try {
         AfterDelete();
     } catch (const DbError &) {
         TMain::ShowSubmitFailed();

@@ -8,6 +8,7 @@
 #include "DataSet.h"
 #include "Money.h"
 #include <QObject>
+#include <QHash>
 #include <QStringList>
 #include <functional>
 
@@ -37,7 +38,8 @@ struct ArchiveKind {
     bool keyFromDatabase = false;  // an identity key: nothing to number
     bool retakeKeyAtCheck = false; // the checks end by taking the key again (new records)
     QString logNoun;               // 客户资料: logged as 新增客户资料 / 修改客户资料
-    QString saveQuestion;          // with %1 for the name
+    QString saveQuestion;          // with %1 for the name and %2, when it has one, for the action word (新增 / 修改)
+    bool logSave = true;           // a save writes its operator-log line
     QString savedMessage;          // shown inside the save transaction; empty for none
     QString deleteQuestion;        // with %1
     QString deleteLog;             // 删除客户档案
@@ -45,6 +47,13 @@ struct ArchiveKind {
     QString exportTitle;
     QList<ArchiveCheck> checks;
     QList<ArchiveUse> uses;        // asked in this order before a delete
+    // Columns the database or another window keeps (stock, debts, balances, a
+    // job's parts): their change elsewhere does not make the record on screen stale.
+    QStringList keptElsewhere;
+    // A save from a record another workstation changed since 修改, and a change or
+    // delete of one it deleted, are refused with these.
+    QString changedElsewhere = QStringLiteral("档案资料已被其它操作员修改,请取消后重新打开再修改~!");
+    QString deletedElsewhere = QStringLiteral("档案资料已被其它操作员删除,本资料已不存在~!");
 };
 
 class Archive : public QObject {
@@ -90,6 +99,9 @@ public:
     // The checks in order: false at the first failure, with its message shown.
     bool Validate();
 
+    // Reads the record on screen again from the database (after a change elsewhere).
+    void RereadCurrent();
+
     // The save question is not asked (rows written as the cursor leaves them).
     void setAskOnSave(bool ask) { askOnSave_ = ask; }
 
@@ -128,15 +140,26 @@ protected:
     virtual QString RecordName(Naming use) const { (void)use; return text(kind_.nameColumn); }
 
     void setState(int s);
+    // What a change starts from when it does not begin at 修改 (a row of a
+    // batch grid as it was listed): the save is refused if the stored row differs.
+    void RememberListed(const DataSet::Row &row);
 
 private:
     DataSet::Row writeRecord();
+    // The stored row of the record on screen (locked until the commit); false when it is gone.
+    bool readStored(DataSet &stored, bool lock);
+    // The record on screen takes the stored values.
+    void showStored(const DataSet &stored);
+    // The record is no longer listed (deleted elsewhere).
+    void forgetRecord();
+    bool unchangedSince(const DataSet &stored) const;
 
     ArchiveKind kind_;
     int state_ = Browse;
     bool askOnSave_ = true;
     QString sql_;
     QVariantList params_;
+    QHash<QString, QVariant> storedAtChange_;   // by lower-case column name
 };
 
 // A blank text, a NULL, or a number that is zero.

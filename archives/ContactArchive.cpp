@@ -107,6 +107,8 @@ ArchiveKind ContactArchive::kindOf(const ContactFamily &f)
 {
     ArchiveKind k;
     k.table = QStringLiteral("联系资料");
+    // debts, prepayments and points are the database's
+    k.keptElsewhere = {QStringLiteral("欠款"), QStringLiteral("预付款"), QStringLiteral("积分")};
     k.keyColumn = QStringLiteral("编号");
     k.nameColumn = Name;
     k.retakeKeyAtCheck = true;

@@ -118,8 +118,9 @@ bool EmployeeArchive::Search(int mode, const QString &text)
     } else {
         condition = QStringLiteral("编号<>-1 ");
     }
-    // employees are scoped like the opening list: by the operator's organisation
-    Load(QStringLiteral("select * from 雇员资料 where %1 %2 order by 名字").arg(condition, G.ShopAndFilter), params);
+    // the opening list shows the operator's organisation; searches follow the
+    // sharing of contacts between organisations
+    Load(QStringLiteral("select * from 雇员资料 where %1 %2 order by 名字").arg(condition, G.ContactShopFilter), params);
     return true;
 }
 

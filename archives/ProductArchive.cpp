@@ -13,6 +13,7 @@ const QString Name = QStringLiteral("品名");
 const QString Barcode = QStringLiteral("条形码");
 const QString Part = QStringLiteral("料号");
 const QString Link = QStringLiteral("关联");
+const QString StockLeft = QStringLiteral("商品尚有库存，不能停用,请重新输入!");
 
 ArchiveCheck required(const QString &field, const QString &message)
 {
@@ -56,6 +57,8 @@ ArchiveKind ProductArchive::productKind()
     k.keyColumn = Key;
     k.nameColumn = Name;
     k.retakeKeyAtCheck = true;
+    // stock and average cost are the database's
+    k.keptElsewhere = {QStringLiteral("库存"), QStringLiteral("平均价")};
     k.logNoun = QStringLiteral("商品资料");
     k.saveQuestion = QStringLiteral("是否保存商品 - %1 ?");
     k.deleteQuestion = QStringLiteral("是否删除商品(%1)?");
@@ -86,8 +89,7 @@ ArchiveKind ProductArchive::productKind()
              return QStringLiteral("商品库没有此关联商品，请重新选择!");
          }},
         {QStringLiteral("停用"), [](Archive &a) {
-             return a.flag(QStringLiteral("停用")) && !a.money(QStringLiteral("库存")).isZero() ? QStringLiteral("商品尚有库存，不能停用,请重新输入!")
-                                                                                               : QString();
+             return a.flag(QStringLiteral("停用")) && !static_cast<ProductArchive &>(a).StoredStock().isZero() ? StockLeft : QString();
          }},
         // a ratio below 2 would make the split product cost as much as the whole piece or more
         {QStringLiteral("比例"), [](Archive &a) {
@@ -273,8 +275,19 @@ void ProductArchive::RememberAtChange()
     rememberedPart_ = text(Part);
 }
 
+Money ProductArchive::StoredStock() const
+{
+    // the stock as the database holds it now, not as it was when the list was read
+    if (state() == New)
+        return Money();
+    return Money::fromVariant(Sql::scalar(DM->CON1(), QStringLiteral("select 库存 from 商品资料 where 商品编号=?"), {key()}));
+}
+
 void ProductArchive::WriteExtra()
 {
+    // read again under the row lock of the save: no stock can arrive before the commit
+    if (flag(QStringLiteral("停用")) && !StoredStock().isZero())
+        throw Refusal{StockLeft};
     Money price = money(QStringLiteral("进价"));
     const int link = linkId();
     if (link != 0) {
@@ -339,12 +352,16 @@ bool ProductArchive::SaveBatchRow(int id, const DataSet::Row &before)
         rememberedBarcode_ = before.value(list.fieldIndex(Barcode)).toString();
         rememberedPart_ = before.value(list.fieldIndex(Part)).toString();
         setState(Modify);
+        RememberListed(before);
         RefreshLink(true);
         setAskOnSave(false);
         ok = Save();
         setAskOnSave(true);
-        if (!ok)
+        if (!ok) {
             Cancel();
+            // a row refused as changed elsewhere shows what is stored now
+            RereadCurrent();
+        }
     } catch (const DbError &) {
         setAskOnSave(true);
         Cancel();

@@ -51,6 +51,8 @@ public:
     // 批量更改助记码 (right 11): every product named like a listed one gets the
     // mnemonic of its name.
     bool BatchMnemonics();
+    // The stock the database holds for the record now (0 for a new one).
+    Money StoredStock() const;
 
 signals:
     void linkChanged();

@@ -116,6 +116,7 @@ ArchiveKind accountKind()
 {
     ArchiveKind k;
     k.table = QStringLiteral("账户资料");
+    k.keptElsewhere = {QStringLiteral("金额")};   // the balance is the journal's
     k.keyColumn = No;
     k.nameColumn = QStringLiteral("名称");
     k.logNoun = QStringLiteral("企业账户资料");

@@ -169,8 +169,12 @@ Tspgl::Tspgl(QWidget *parent) : QWidget(parent)
     connect(&Q1, &ProductArchive::linkChanged, this, &Tspgl::showLink);
     connect(&Q1, &Archive::stateChanged, this, &Tspgl::stateChanged);
     connect(&Q1, &Archive::saved, this, [this] {
-        if (!Q1.batchSaving())
-            ReloadLookups();
+        if (Q1.batchSaving())
+            return;
+        ReloadLookups();
+        // the editor's save shows the row as stored: the batch grid starts from that
+        if (batchOn_)
+            snapshotCurrent();
     });
     connect(&Q1, &Archive::focusRequested, this, [this](const QString &field) {
         if (field == QStringLiteral("比例"))
@@ -459,6 +463,8 @@ void Tspgl::stateChanged(int state)
     b10->setEnabled(editing);
     if (Q1.batchSaving())
         return;
+    if (!editing && batchOn_)
+        snapshotCurrent();   // 取消: the row as it was read at 修改
     if (editing) {
         showPage(EditorPage);
         if (state == Archive::New) {

@@ -6,9 +6,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-cmake --build "$build" --target bench_services >/dev/null
+# another benchmark of the service windows may be named (bench/customercare-bench.sh)
+bench=${KORVANE_SERVICES_BENCH:-bench_services}
+cmake --build "$build" --target "$bench" >/dev/null
 # the state folder the test harness was built with
 state=$build/testdb
 "$root/tests/support/pgcluster.sh" start "$state" "$root/db" >/dev/null
 trap '"$root/tests/support/pgcluster.sh" stop "$state"' EXIT
-QT_QPA_PLATFORM=offscreen "$build/tests/services/bench_services"
+QT_QPA_PLATFORM=offscreen "$build/tests/services/$bench"

@@ -81,6 +81,12 @@ public:
     // the rows (with the values the database gave back) only after the commit.
     Row writeBuffer();
     void postLocal(const Row &written = Row());
+    // Two values read the same way from the database hold the same stored value
+    // (a check that another workstation has not changed a row meanwhile).
+    static bool sameStored(const QVariant &a, const QVariant &b)
+    {
+        return a.isNull() == b.isNull() && a.toString() == b.toString();
+    }
     void removeLocal();   // drops the current row from memory only
 
     // Checked before a row is posted: it may change the edit buffer; false

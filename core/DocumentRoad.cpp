@@ -31,7 +31,7 @@ bool sameValues(const QVariantList &a, const QVariantList &b)
     if (a.size() != b.size())
         return false;
     for (int i = 0; i < a.size(); ++i)
-        if (a[i].isNull() != b[i].isNull() || a[i].toString() != b[i].toString())
+        if (!DataSet::sameStored(a[i], b[i]))
             return false;
     return true;
 }

@@ -15,6 +15,19 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text)
     return b;
 }
 
+QPushButton *exitButton(QWidget *form, const char *name)
+{
+    QPushButton *b = button(form, name, QStringLiteral("退出"));
+    QObject::connect(b, &QPushButton::clicked, form, [form] {
+        QWidget *parent = form->parentWidget();
+        if (parent && parent->inherits("QMdiSubWindow"))
+            parent->close();
+        else
+            form->close();
+    });
+    return b;
+}
+
 QLineEdit *edit(QWidget *parent, const char *name, bool password)
 {
     auto *e = new QLineEdit(parent);

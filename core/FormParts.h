@@ -16,4 +16,6 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text);
 QLineEdit *edit(QWidget *parent, const char *name, bool password = false);
 QCheckBox *check(QWidget *parent, const char *name, const QString &text);
 QLabel *pageTitle(QWidget *parent, const QString &text);
+// 退出 of a list window: closes the form, or the sub-window that holds it in the main window.
+QPushButton *exitButton(QWidget *form, const char *name);
 } // namespace FormParts

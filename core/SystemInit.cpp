@@ -109,10 +109,17 @@ bool Initialise(Keep &keep)
         if (Sql::toInt(Sql::scalar(DM->CON1(), QStringLiteral("select 系统初始 from 基本资料 limit 1 for update"))) != 0)
             throw DbError(QStringLiteral("already initialised"));
         exec(QStringLiteral("update 基本资料 set 系统初始=1"));
-        if (!keep.goods)
-            DM->ClearTable(QStringLiteral("商品资料"));
-        if (!keep.contacts)
-            DM->ClearTable(QStringLiteral("联系资料"));
+        // New products and partners are numbered from 1 again: what belonged to
+        // the deleted ones (stock, movements, serial numbers; debts, the
+        // reconciliation and prepayments) goes with them, or a new number inherits it.
+        if (!keep.goods) {
+            for (const char *t : {"商品资料", "仓库库存", "商品流通", "商品序列", "lskcb"})
+                DM->ClearTable(QString::fromUtf8(t));
+        }
+        if (!keep.contacts) {
+            for (const char *t : {"联系资料", "借贷结算", "往来对账", "预付明细"})
+                DM->ClearTable(QString::fromUtf8(t));
+        }
         if (!keep.employees)
             DM->ClearTable(QStringLiteral("雇员资料"));
         if (!keep.bank) {

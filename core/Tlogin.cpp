@@ -479,6 +479,14 @@ void Tlogin::LoadOrganisation()
     BuildMoneyFormats();
 }
 
+QString Tlogin::OwnShopCondition(const QString &head, QVariantList &params)
+{
+    if (G.SeeAllShops)
+        return {};
+    params << G.OperatorShopId;
+    return head + QStringLiteral("shopid=?");
+}
+
 void Tlogin::BuildShopFilters()
 {
     const QString own = QStringLiteral(" and shopid=") + G.ShopIdText;

@@ -45,6 +45,9 @@ public:
     // the organisation filters of the logged-in operator (on CON1).
     static void LoadOrganisation();
     static void BuildShopFilters();
+    // The operator's own organisation as a bound condition after `head`
+    // (" where ", " and "); empty when he sees every organisation.
+    static QString OwnShopCondition(const QString &head, QVariantList &params);
 
     // A server date that differs from the workstation's is put as a question
     // outside the single-user mode; false when the operator cancelled.

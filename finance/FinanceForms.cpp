@@ -2,6 +2,7 @@
 #include "FormRegistry.h"
 #include "IncomeBill.h"
 #include "Twlgz.h"
+#include "InquiryWindow.h"
 #include "Tyfk.h"
 #include "Tyhzz.h"
 #include "Voucher.h"
@@ -17,4 +18,7 @@ void registerFinanceForms()
     FormRegistry::Register(QStringLiteral("Tsryw"), Way::Shown, [](QWidget *parent) { return new Tsryw(parent); });
     FormRegistry::Register(QStringLiteral("Tkzyw"), Way::Shown, [](QWidget *parent) { return new Tkzyw(parent); });
     FormRegistry::Register(QStringLiteral("Tyhzz"), Way::Shown, [](QWidget *parent) { return new Tyhzz(parent); });
+    // the inquiries and the batch audit: one window made from each definition
+    for (const Inquiry::Kind &k : Inquiry::Kinds())
+        FormRegistry::Register(k.className, Way::MdiChild, [&k](QWidget *parent) { return new InquiryWindow(k, parent); });
 }

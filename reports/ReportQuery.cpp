@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
+#include "Tlogin.h"
 #include <QSqlQuery>
 
 namespace Report {
@@ -54,10 +55,7 @@ const Choice *item(const QVector<Choice> &list, int i)
 // The operator's own organisation, for the lists of names.
 QString ownShop(const QString &head, QVariantList &params)
 {
-    if (G.SeeAllShops)
-        return {};
-    params << G.OperatorShopId;
-    return head + QStringLiteral("shopid=?");
+    return Tlogin::OwnShopCondition(head, params);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ReportWindow.h"
 #include "FloatFormat.h"
+#include "FormParts.h"
 #include "DepartmentTree.h"
 #include "Globals.h"
 #include "Grid.h"
@@ -207,14 +208,8 @@ ReportWindow::~ReportWindow()
 
 void ReportWindow::buildToolBar(QHBoxLayout *bar)
 {
-    exitButton = toolButton(this, "bsSkinSpeedButton1", QStringLiteral("退出"));
+    exitButton = FormParts::exitButton(this, "bsSkinSpeedButton1");
     exitButton->setToolTip(QStringLiteral("退出本操作界面"));
-    connect(exitButton, &QPushButton::clicked, this, [this] {
-        if (parentWidget() && parentWidget()->inherits("QMdiSubWindow"))
-            parentWidget()->close();
-        else
-            close();
-    });
     bar->addWidget(exitButton);
     jt = new QLabel(this);
     jt->setObjectName(QStringLiteral("jt"));

@@ -13,6 +13,8 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QSqlQuery>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -43,12 +45,13 @@ ServiceForm::ServiceForm(ServiceRoad *road, QWidget *parent) : QWidget(parent), 
     detail->hide();
 
     panel_ = new ArchivePanel(road_, this);
-    panel_->setButtons(b2, b3, {});
+    if (!road_->service().changeOnly)
+        panel_->setButtons(b2, b3, {});
     panel_->lockWhileEditing(gv1);
 
     connect(road_, &Archive::recordShown, this, &ServiceForm::showRecord);
     connect(road_, &Archive::stateChanged, this, [this] { ApplyButtons(); });
-    connect(gv1, &Grid::rowDoubleClicked, this, [this](int) { ToggleDetail(); });
+    connect(gv1, &Grid::rowDoubleClicked, this, [this](int) { RowDoubleClicked(); });
     connect(auditBadge, &BillBadge::clicked, this, [this] {
         if (road_->number().isEmpty())
             return;
@@ -159,8 +162,27 @@ void ServiceForm::FormCreate()
                 [this, n = k.layoutName] { Tlogin::SaveGridLayout(gv1, n); });
     for (const ServiceSearch &s : k.searches)
         cb_search->addItem(s.caption);
-    cb_search->setCurrentIndex(0);
-    e_search->setText(QDate::currentDate().toString(QStringLiteral("yyyyMM")));
+    if (k.searchBoxFollowsKind) {
+        cb_search->setCurrentIndex(k.searchStart);
+        SearchKindChosen(k.searchStart);
+        connect(cb_search, &QComboBox::currentIndexChanged, this, &ServiceForm::SearchKindChosen);
+    } else {
+        cb_search->setCurrentIndex(0);
+        e_search->setText(QDate::currentDate().toString(QStringLiteral("yyyyMM")));
+    }
+    // the tool bar shows what the kind has
+    b4->setVisible(!k.changeOnly);
+    b5->setVisible(!k.completeFlagColumn.isEmpty());
+    b6->setVisible(k.settlementType != 0);
+    b7->setVisible(!k.prints.isEmpty() || !k.exportTitle.isEmpty());
+    c1->setVisible(!k.prints.isEmpty());
+    b9->setVisible(!k.views.isEmpty());
+    auditBadge->setVisible(k.badges);
+    settleBadge->setVisible(k.badges);
+    if (k.changeOnly) {
+        b2->setText(QStringLiteral("修改"));
+        b3->setText(QStringLiteral("取消"));
+    }
 
     try {
         DM->OpenIfClosed(DM->Qdepar);
@@ -183,7 +205,7 @@ void ServiceForm::FormCreate()
 void ServiceForm::showRecord()
 {
     const QString no = road_->number();
-    if (!road_->editing() && !no.isEmpty()) {
+    if (road_->service().badges && !road_->editing() && !no.isEmpty()) {
         TMain::ShowAuditState(auditBadge, no);
         TMain::ShowSettleState(settleBadge, no);
     }
@@ -199,17 +221,29 @@ bool ServiceForm::MaySettle() const
 void ServiceForm::ApplyButtons()
 {
     const bool editing = road_->editing();
-    for (QWidget *w : std::initializer_list<QWidget *>{b4, b7, b9})
+    // an entry is finished or cancelled before the window closes
+    for (QWidget *w : std::initializer_list<QWidget *>{b4, b7, b9, b_exit})
         w->setEnabled(!editing);
     const ServiceKind &k = road_->service();
     const bool open = k.completeNumberColumn.isEmpty() ? !road_->finished() : road_->isBlank(k.completeNumberColumn);
     b5->setEnabled(!editing && road_->hasRecord() && !k.completeFlagColumn.isEmpty() && open);
     b6->setEnabled(!editing && road_->hasRecord() && MaySettle());
     gv1->setEnabled(!editing);
+    if (k.changeOnly) {
+        b2->setText(editing ? QStringLiteral("保存") : QStringLiteral("修改"));
+        b3->setEnabled(editing);
+    }
 }
 
 void ServiceForm::b2Click()
 {
+    if (road_->service().changeOnly) {
+        if (road_->editing())
+            road_->SaveRecord();
+        else
+            road_->ChangeRecord(false);
+        return;
+    }
     if (road_->editing()) {
         road_->SaveRecord();
         return;
@@ -224,7 +258,7 @@ void ServiceForm::b2Click()
 
 void ServiceForm::b3Click()
 {
-    if (road_->editing()) {
+    if (road_->editing() || road_->service().changeOnly) {
         road_->Cancel();
         return;
     }
@@ -250,7 +284,7 @@ void ServiceForm::b5Click()
 void ServiceForm::b6Click()
 {
     const ServiceKind &k = road_->service();
-    if (!Tlogin::CheckRight(k.rightSettle) || TMain::NoDataToOperate(road_->list) || TMain::EditingBlocks(b2))
+    if (!ServiceRoad::MayDo(k.rightSettle) || TMain::NoDataToOperate(road_->list) || TMain::EditingBlocks(b2))
         return;
     if (road_->money(k.totalColumn).isZero()) {
         road_->FreeSettle();
@@ -272,16 +306,64 @@ void ServiceForm::b6Click()
 
 void ServiceForm::b8Click()
 {
+    const ServiceKind &k = road_->service();
+    if (k.searchWay == ServiceSearchWay::Quiet && road_->editing())
+        return;
+    if (k.searchWay == ServiceSearchWay::Direct && (TMain::EditingBlocks(b2) || road_->editing()))
+        return;
     QVariantList params;
     const int kind = qMax(0, cb_search->currentIndex());
-    if (kind >= road_->service().searches.size())
+    if (kind >= k.searches.size())
         return;
     const QString sql = road_->SearchSql(kind, e_search->text(), &params);
     try {
-        TMain::SearchBills(b2, e_search, road_->list, sql, params);
+        if (k.searchWay == ServiceSearchWay::Direct)
+            road_->Load(sql, params);
+        else
+            TMain::SearchBills(b2, e_search, road_->list, sql, params);
     } catch (const DbError &) {
         TMain::ShowSubmitFailed();
     }
+}
+
+void ServiceForm::SearchKindChosen(int index)
+{
+    const QList<ServiceSearch> &searches = road_->service().searches;
+    if (index < 0 || index >= searches.size())
+        return;
+    e_search->setText(searches[index].boxText);
+    e_search->setReadOnly(searches[index].boxReadOnly);
+    if (!searches[index].boxReadOnly && isVisible())
+        e_search->setFocus();
+}
+
+GridColumn ServiceForm::NameColumn(const QString &field, const QString &caption, int width, DataSet *set,
+                                   const QString &keyField, const QString &nameField)
+{
+    GridColumn c = GridColumn::text(field, caption, width);
+    c.calc = [field, set, keyField, nameField](const DataSet &d, int r) {
+        return QVariant(LookupName(*set, keyField, nameField, d.valueAt(r, field)));
+    };
+    return c;
+}
+
+QString ServiceForm::LookupName(const DataSet &set, const QString &keyField, const QString &nameField, const QVariant &id)
+{
+    const int kf = set.fieldIndex(keyField), tf = set.fieldIndex(nameField);
+    if (id.isNull() || kf < 0 || tf < 0)
+        return {};
+    const int wanted = Sql::toInt(id);
+    for (int i = 0; i < set.recordCount(); ++i)
+        if (Sql::toInt(set.valueAt(i, kf)) == wanted)
+            return set.valueAt(i, tf).toString();
+    return {};
+}
+
+GridColumn ServiceForm::OrganisationColumn(const QString &caption, int width)
+{
+    GridColumn c = GridColumn::text(QStringLiteral("shopid"), caption, width);
+    c.calc = [](const DataSet &d, int r) { return QVariant(ArchivePanel::OrganisationName(Sql::toInt(d.valueAt(r, QStringLiteral("shopid"))))); };
+    return c;
 }
 
 void ServiceForm::ToggleDetail()
@@ -294,7 +376,8 @@ PrintRequest ServiceForm::MakePrintRequest(const QString &templateName)
 {
     PrintRequest r;
     r.templateName = templateName;
-    r.dataSets.append({road_->kind().table, &road_->list});
+    const QString name = road_->service().printDataSet;
+    r.dataSets.append({name.isEmpty() ? road_->kind().table : name, &road_->list});
     return r;
 }
 
@@ -310,7 +393,8 @@ void ServiceForm::PrintRecord(const QString &templateName)
 
 void ServiceForm::ExportList()
 {
-    ArchivePanel::Export(gv1, road_->service().exportTitle);
+    if (ServiceRoad::MayDo(road_->service().rightExport))
+        Tlogin::SaveGridAsExcel(gv1, road_->service().exportTitle);
 }
 
 void ServiceForm::closeEvent(QCloseEvent *e)
@@ -322,4 +406,72 @@ void ServiceForm::closeEvent(QCloseEvent *e)
     DM->FilterWarehouses(0);
     DM->FilterDepartments(0);
     e->accept();
+}
+
+void ServiceForm::AddCaption(QGridLayout *g, int row, int col, const QString &caption)
+{
+    auto *l = new QLabel(caption, detail);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g->addWidget(l, row, col);
+}
+
+QLineEdit *ServiceForm::AddBox(QGridLayout *g, const char *name, int row, int col, const QString &caption, const QString &field,
+                               ArchivePanel::Kind kind, bool readOnly, int span)
+{
+    AddCaption(g, row, col, caption);
+    auto *e = new QLineEdit(detail);
+    e->setObjectName(QString::fromLatin1(name));
+    g->addWidget(e, row, col + 1, 1, span);
+    if (!field.isEmpty())
+        panel_->bind(e, field, kind, readOnly);
+    else
+        e->setReadOnly(readOnly);
+    return e;
+}
+
+QComboBox *ServiceForm::AddChoice(QGridLayout *g, const char *name, int row, int col, const QString &caption, const QString &field,
+                                  ArchivePanel::Kind kind, const QStringList &items)
+{
+    AddCaption(g, row, col, caption);
+    auto *c = new QComboBox(detail);
+    c->setObjectName(QString::fromLatin1(name));
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    g->addWidget(c, row, col + 1);
+    panel_->bind(c, field, kind);
+    return c;
+}
+
+QCheckBox *ServiceForm::AddCheck(QGridLayout *g, const char *name, int row, int col, const QString &caption, const QString &field,
+                                 bool readOnly)
+{
+    auto *c = new QCheckBox(caption, detail);
+    c->setObjectName(QString::fromLatin1(name));
+    // as wide as its caption: a check box takes clicks on its box and caption only
+    g->addWidget(c, row, col, Qt::AlignLeft);
+    panel_->bind(c, field, ArchivePanel::Check, readOnly);
+    return c;
+}
+
+QPushButton *ServiceForm::AddPickButton(QGridLayout *g, const char *name, int row, int col)
+{
+    auto *b = new QPushButton(QStringLiteral("..."), detail);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFixedWidth(28);
+    g->addWidget(b, row, col);
+    return b;
+}
+
+void ServiceForm::FillEmployees(QComboBox *box)
+{
+    const bool blocked = box->blockSignals(true);
+    box->clear();
+    try {
+        QSqlQuery q = Sql::exec(DM->CON1(), QStringLiteral("select 编号, 名字 from 雇员资料 order by 编号"));
+        while (q.next())
+            box->addItem(q.value(1).toString(), Sql::toInt(q.value(0)));
+    } catch (const DbError &) {
+    }
+    box->setCurrentIndex(-1);
+    box->blockSignals(blocked);
 }

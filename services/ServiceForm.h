@@ -62,6 +62,16 @@ public:
     void ToggleDetail();
     void PrintRecord(const QString &templateName);
     void ExportList();
+    // A kind chosen in the search kind box: the box takes its text where it follows the kind.
+    void SearchKindChosen(int index);
+
+    // List columns that show a name for an id: through rows of a shared
+    // lookup (编号 -> 名字 of the employees), or the organisation's name.
+    static GridColumn NameColumn(const QString &field, const QString &caption, int width, DataSet *set,
+                                 const QString &keyField, const QString &nameField);
+    static GridColumn OrganisationColumn(const QString &caption, int width);
+    // The name of an id in rows of a shared lookup; empty when it is not there.
+    static QString LookupName(const DataSet &set, const QString &keyField, const QString &nameField, const QVariant &id);
 
     // PickTarget
     QObject *pickOwner() override { return this; }
@@ -73,6 +83,8 @@ protected:
     virtual QVector<GridColumn> ListColumns() = 0;
     // The record on screen changed (browse) or its state did.
     virtual void RecordShown() {}
+    // A double click on a row of the list: the detail panel shown or hidden.
+    virtual void RowDoubleClicked() { ToggleDetail(); }
     virtual PrintRequest MakePrintRequest(const QString &templateName);
     // Enabling of the kind's buttons beyond the edit pair.
     virtual void ApplyButtons();
@@ -80,6 +92,21 @@ protected:
     virtual bool MaySettle() const;
 
     void closeEvent(class QCloseEvent *e) override;
+
+    // Detail boxes in the kind's grid: a right-aligned caption at (row, col)
+    // and the box bound to its field beside it, spanning span columns.
+    void AddCaption(QGridLayout *g, int row, int col, const QString &caption);
+    QLineEdit *AddBox(QGridLayout *g, const char *name, int row, int col, const QString &caption, const QString &field,
+                      ArchivePanel::Kind kind, bool readOnly = false, int span = 1);
+    // A drop-down: Combo for a pick list of texts (items), Lookup for ids (filled by the caller).
+    QComboBox *AddChoice(QGridLayout *g, const char *name, int row, int col, const QString &caption, const QString &field,
+                         ArchivePanel::Kind kind, const QStringList &items = {});
+    QCheckBox *AddCheck(QGridLayout *g, const char *name, int row, int col, const QString &caption, const QString &field,
+                        bool readOnly = false);
+    // The "..." button of a pick, in the cell after a box.
+    QPushButton *AddPickButton(QGridLayout *g, const char *name, int row, int col);
+    // Every employee by name, the id as the item's data.
+    static void FillEmployees(QComboBox *box);
 
     QVBoxLayout *mainLayout = nullptr;
     QVBoxLayout *detailLayout = nullptr;

@@ -14,7 +14,42 @@ QString limitClause(int limit)
 }
 } // namespace
 
-ServiceRoad::ServiceRoad(ServiceKind kind, QObject *parent) : Archive(kind.record, parent), service_(std::move(kind))
+ArchiveCheck ServiceCheck(const char *field, std::function<QString(Archive &)> test, bool question)
+{
+    ArchiveCheck c;
+    c.field = QString::fromUtf8(field);
+    c.test = std::move(test);
+    c.question = question;
+    return c;
+}
+
+ArchiveCheck RequiredCheck(const char *field, const char *message, bool isId, std::function<bool(Archive &)> onlyIf)
+{
+    const QString f = QString::fromUtf8(field), m = QString::fromUtf8(message);
+    return ServiceCheck(field, [f, m, isId, onlyIf](Archive &a) {
+        if (onlyIf && !onlyIf(a))
+            return QString();
+        const bool missing = isId ? a.integer(f) == 0 : a.isBlank(f);
+        return missing ? m : QString();
+    });
+}
+
+namespace {
+// A service record is a numbered document to its users: it speaks of itself
+// as one, and what the settlement ledger keeps on it never makes it stale.
+ArchiveKind recordOf(const ServiceKind &k)
+{
+    ArchiveKind r = k.record;
+    for (const QString &c : {k.settledColumn, k.receivedColumn})
+        if (!c.isEmpty())
+            r.keptElsewhere << c;
+    r.changedElsewhere = QStringLiteral("单据已被其它操作员修改,请取消后重新打开再修改~!");
+    r.deletedElsewhere = QStringLiteral("业务单据已被其它操作员删除,本单据已不存在~!");
+    return r;
+}
+} // namespace
+
+ServiceRoad::ServiceRoad(ServiceKind kind, QObject *parent) : Archive(recordOf(kind), parent), service_(std::move(kind))
 {
     setAskOnSave(true);
 }
@@ -27,8 +62,10 @@ void ServiceRoad::Open()
              {G.OpenBillNo});
         return;
     }
-    Load(QStringLiteral("select * from %1 %2 order by %3 desc, autoid desc%4")
-             .arg(Sql::ident(k.record.table), G.ShopWhereFilter, Sql::ident(k.dateColumn), limitClause(k.openLimit)));
+    const QString order = k.dateColumn.isEmpty() ? QStringLiteral("autoid desc")
+                                                 : Sql::ident(k.dateColumn) + QStringLiteral(" desc, autoid desc");
+    Load(QStringLiteral("select * from %1 %2 order by %3%4")
+             .arg(Sql::ident(k.record.table), G.ShopWhereFilter, order, limitClause(k.openLimit)));
 }
 
 void ServiceRoad::ShowView(int index)
@@ -56,19 +93,28 @@ QString ServiceRoad::SearchSql(int kind, const QString &text, QVariantList *para
         if (c == QLatin1Char('?'))
             *params << pattern;
     return QStringLiteral("select * from %1 where %2 %3 order by autoid desc%4")
-        .arg(Sql::ident(service_.record.table), s.condition, G.ShopAndFilter, limitClause(s.limit));
+        .arg(Sql::ident(service_.record.table), s.condition.isEmpty() ? QStringLiteral("1=1") : s.condition, G.ShopAndFilter,
+             limitClause(s.limit));
+}
+
+bool ServiceRoad::MayDo(int right)
+{
+    return right == 0 || Tlogin::CheckRight(right);
 }
 
 void ServiceRoad::SetNewDefaults()
 {
-    list.setValue(service_.numberColumn, TMain::NewBillNo(service_.prefix, service_.record.table, service_.numberColumn));
+    // a kind without a prefix has its number typed (or none)
+    const QString table = service_.numberTable.isEmpty() ? service_.record.table : service_.numberTable;
+    if (!service_.prefix.isEmpty())
+        list.setValue(service_.numberColumn, TMain::NewBillNo(service_.prefix, table, service_.numberColumn));
     if (!service_.serialColumn.isEmpty())
-        list.setValue(service_.serialColumn, TMain::NewSerialNo(service_.record.table, service_.serialColumn));
+        list.setValue(service_.serialColumn, TMain::NewSerialNo(table, service_.serialColumn));
 }
 
 bool ServiceRoad::NewRecord()
 {
-    if (editing() || !Tlogin::CheckRight(service_.rightNew) || TMain::SyncServerTime())
+    if (editing() || !MayDo(service_.rightNew) || TMain::SyncServerTime())
         return false;
     return BeginNew();
 }
@@ -79,7 +125,7 @@ bool ServiceRoad::SaveRecord()
     if (!Save())
         return false;
     if (!service_.savedMessage.isEmpty())
-        TMain::ShowInfo(service_.savedMessage.arg(action));
+        TMain::ShowInfo(service_.savedMessage.contains(QStringLiteral("%1")) ? service_.savedMessage.arg(action) : service_.savedMessage);
     return true;
 }
 
@@ -173,7 +219,7 @@ void ServiceRoad::RecheckGuards(bool audit)
 
 bool ServiceRoad::ChangeRecord(bool audited)
 {
-    if (editing() || TMain::NoDataToOperate(list) || !Tlogin::CheckRight(service_.rightChange))
+    if (editing() || TMain::NoDataToOperate(list) || !MayDo(service_.rightChange))
         return false;
     const bool completed = !service_.completeFlagColumn.isEmpty() && flag(service_.completeFlagColumn);
     if (completed && audited) {
@@ -213,7 +259,7 @@ bool ServiceRoad::Complete(bool audited)
 
 bool ServiceRoad::DeleteRecord(bool audited)
 {
-    if (editing() || !Tlogin::CheckRight(service_.rightDelete) || TMain::NoDataToOperate(list))
+    if (editing() || !MayDo(service_.rightDelete) || TMain::NoDataToOperate(list))
         return false;
     const bool completed = !service_.completeFlagColumn.isEmpty() && flag(service_.completeFlagColumn);
     if (completed && audited) {
@@ -222,7 +268,7 @@ bool ServiceRoad::DeleteRecord(bool audited)
     }
     if (MoneyBlocks())
         return false;
-    deletedName_ = RecordName(Naming::DeleteLog);
+    deletedName_ = RecordName(Naming::DeleteQuestion);
     return Delete();
 }
 
@@ -266,39 +312,10 @@ bool ServiceRoad::FreeSettleSide(const QString &totalColumn, const QString &sett
     return true;
 }
 
-void ServiceRoad::RereadCurrent()
-{
-    if (editing() || !list.isActive() || list.isEmpty())
-        return;
-    try {
-        DataSet fresh;
-        DM->OpenSql(fresh, QStringLiteral("select * from %1 where autoid=?").arg(Sql::ident(service_.record.table)), {key()});
-        if (fresh.isEmpty()) {
-            list.removeLocal();
-        } else {
-            list.edit();
-            for (const QString &f : fresh.fieldNames())
-                if (list.hasField(f))
-                    list.setValue(f, fresh.value(f));
-            list.postLocal();
-        }
-    } catch (const DbError &) {
-        list.cancel();
-        TMain::ShowSubmitFailed();
-    }
-    emit recordShown();
-}
-
 QString ServiceRoad::RecordName(Naming use) const
 {
     (void)use;
     return number();
-}
-
-void ServiceRoad::AfterSave()
-{
-    // the database keeps columns of its own (received amount, profit): shown as stored
-    RereadCurrent();
 }
 
 void ServiceRoad::AfterDelete()

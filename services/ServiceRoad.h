@@ -19,12 +19,23 @@ struct ServiceView {
     bool beforeServerDate = false;   // the filter's one ? is the server date
 };
 
-// A search kind: the condition's every ? takes the search text (contained).
+// A search kind: the condition's every ? takes the search text (contained);
+// an empty condition lists every row of the organisation. Where the kind's
+// search box follows the kind, choosing it puts boxText into the box, and
+// boxReadOnly keeps the box from being typed in.
 struct ServiceSearch {
     QString caption;
     QString condition;
     int limit = 0;
+    QString boxText;
+    bool boxReadOnly = false;
 };
+
+// How 查询 runs: Counted is the document search (refused with its message
+// while editing or with an empty box, the count reported); Quiet the same
+// but refused without a message while editing; Direct opens the statement as
+// it is (refused with the editing message, no count message).
+enum class ServiceSearchWay { Counted, Quiet, Direct };
 
 struct ServicePrint {
     QString caption;
@@ -36,10 +47,12 @@ struct ServiceKind {
     QString className;              // Twx
     QString numberColumn;           // 报障单号: the number the badges, parts and follow-up rows use
     QString prefix;                 // BZ
-    QString dateColumn;             // 报障日期: the list's order
+    QString dateColumn;             // 报障日期: the list's order (empty: the newest autoid first)
     QString viewDateColumn;         // the views' order when it is another column
     QString serialColumn;           // 流水号 of a new record; empty when the kind has none
+    QString numberTable;            // the table behind the record's view, for numbers and serials (empty: the record's)
     int openLimit = 100;            // rows of the opening list
+    // 0: no right asked beyond the menu's
     int rightNew = 0, rightChange = 0, rightDelete = 0, rightSettle = 0, rightExport = 235;
     QString layoutName;             // 维护业务
     QString countFooter;            // 业务= # 单
@@ -47,7 +60,11 @@ struct ServiceKind {
     QString deletedMessage;         // with %1 for the record's name
     QList<ServiceView> views;
     QList<ServiceSearch> searches;
+    ServiceSearchWay searchWay = ServiceSearchWay::Counted;
+    bool searchBoxFollowsKind = false;
+    int searchStart = 0;            // the search kind at opening
     QList<ServicePrint> prints;
+    QString printDataSet;           // the list's name in the templates (empty: the table's)
     QString exportTitle;            // empty: no export
     QString exportCaption;          // its entry in the print menu
 
@@ -69,7 +86,18 @@ struct ServiceKind {
     QString feeColumn;
     // The audit badge audits only a finished record; else this message.
     QString auditUnfinishedMessage;
+
+    bool badges = true;             // the audit and settlement badges
+    // Records are neither added nor deleted here: 修改 turns into 保存, 取消 beside it.
+    bool changeOnly = false;
 };
+
+// A check of the save: the message when the test fails (empty when it passes).
+ArchiveCheck ServiceCheck(const char *field, std::function<QString(Archive &)> test, bool question = false);
+// The field must be filled in: a text not blank, an id not 0. With onlyIf,
+// only while it holds (a finished record).
+ArchiveCheck RequiredCheck(const char *field, const char *message, bool isId = false,
+                           std::function<bool(Archive &)> onlyIf = {});
 
 class ServiceRoad : public Archive {
     Q_OBJECT
@@ -80,15 +108,17 @@ public:
     QString number() const { return trimmed(service_.numberColumn); }
 
     // The opening list: the newest of the organisation, or the pending number.
-    void Open();
+    virtual void Open();
     void ShowView(int index);
     // The statement of a search kind with its values (the text contained).
-    QString SearchSql(int kind, const QString &text, QVariantList *params) const;
+    virtual QString SearchSql(int kind, const QString &text, QVariantList *params) const;
+    // A right of the kind: 0 asks none.
+    static bool MayDo(int right);
 
     // 新增 and 修改 with their rights and guards; audited: the form's badge.
     bool NewRecord();
     // 确定: the checks, the question and the save; the saved message after the commit.
-    bool SaveRecord();
+    virtual bool SaveRecord();
     // A picked contact into the record's columns of the caller code, each cut
     // to the width of its column.
     void WriteContact(int code, const struct ContactPick &c);
@@ -100,8 +130,6 @@ public:
     bool FreeSettle();
     // The same for one side of a record with two (an amount column and its flag).
     bool FreeSettleSide(const QString &totalColumn, const QString &settledColumn, const QString &question, const QString &message);
-    // Reads the current row again from the database (after a settlement elsewhere).
-    void RereadCurrent();
 
     // The guards as the form sees them; each shows its refusal.
     bool MoneyBlocks();
@@ -113,7 +141,6 @@ protected:
     void SetNewDefaults() override;
     // Further values of a completion, after its flag and date.
     virtual void Completed() {}
-    void AfterSave() override;
     void AfterDelete() override;
     QString RecordName(Naming use) const override;
     // The money columns that say the record has been paid, read locked.

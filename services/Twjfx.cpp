@@ -49,6 +49,8 @@ ServiceKind FaultyPartsRoad::Kind()
     r.saveQuestion = QStringLiteral("是否提交返修业务数据 %1 ？");
     r.deleteQuestion = QStringLiteral("是否删除 %1 坏件返修单据？");
     r.deleteLog = QStringLiteral("删除坏件返修单据");
+    // each side's settled flag is the settlement ledger's
+    r.keptElsewhere = {QStringLiteral("付款"), QStringLiteral("收款")};
     r.checks = {
         check("客户名称", [](Archive &a) {
             return a.isBlank(QStringLiteral("客户名称")) || a.integer(QStringLiteral("客户编号")) == 0

@@ -51,6 +51,9 @@ ServiceKind RepairJobRoad::Kind()
     r.saveQuestion = QStringLiteral("是否提交 %1 维护业务数据？");
     r.deleteQuestion = QStringLiteral("是否删除 %1 维护业务数据？");
     r.deleteLog = QStringLiteral("删除维护单据");
+    // the parts dialog writes these on the job; the save keeps them as stored
+    r.keptElsewhere = {PartsCharge, PartsCost, TotalCol, QStringLiteral("利润"), QStringLiteral("仓库"),
+                       QStringLiteral("录入日期"), QStringLiteral("操作员")};
     r.checks = {
         check("客户名称", [](Archive &a) {
             return a.isBlank(QStringLiteral("客户名称")) || a.integer(QStringLiteral("客户编号")) == 0
@@ -402,18 +405,6 @@ QVector<GridColumn> Twx::ListColumns()
         c.calc = [field, name](const DataSet &d, int r) { return QVariant(name(d.valueAt(r, field))); };
         return c;
     };
-    auto fromSet = [](DataSet *set, const QString &key, const QString &text) {
-        return [set, key, text](const QVariant &v) {
-            const int id = Sql::toInt(v);
-            const int kf = set->fieldIndex(key), tf = set->fieldIndex(text);
-            if (kf < 0 || tf < 0)
-                return QString();
-            for (int r = 0; r < set->recordCount(); ++r)
-                if (Sql::toInt(set->valueAt(r, kf)) == id)
-                    return set->valueAt(r, tf).toString();
-            return QString();
-        };
-    };
     QVector<C> cols{
         C::text(JobNo, JobNo, 130), C::text(DoneNo, DoneNo, 130),
         C::number(QStringLiteral("报障日期"), C::Date, QStringLiteral("报障日期"), 86),
@@ -425,14 +416,14 @@ QVector<GridColumn> Twx::ListColumns()
         lookup(QStringLiteral("部门"), QStringLiteral("部门"), 80, [](const QVariant &v) {
             return Sql::toInt(v) == 0 ? QString() : DepartmentTree::NameOf(DM->Qdepar, Sql::toInt(v));
         }),
-        lookup(QStringLiteral("维护员ID"), QStringLiteral("维护员"), 70, fromSet(&DM->Qemp, QStringLiteral("编号"), QStringLiteral("名字"))),
+        NameColumn(QStringLiteral("维护员ID"), QStringLiteral("维护员"), 70, &DM->Qemp, QStringLiteral("编号"), QStringLiteral("名字")),
         C::number(Labour, C::Money, Labour, 80), C::number(CallOut, C::Money, CallOut, 80),
         C::number(PartsCharge, C::Money, PartsCharge, 80), C::number(PartsCost, C::Money, PartsCost, 80),
         C::number(TotalCol, C::Money, TotalCol, 90), C::number(QStringLiteral("已收金额"), C::Money, QStringLiteral("已收金额"), 80),
         C::number(QStringLiteral("利润"), C::Money, QStringLiteral("利润"), 80),
         C::number(QStringLiteral("完成"), C::Bool, QStringLiteral("完成"), 44), C::number(QStringLiteral("收款"), C::Bool, QStringLiteral("收款"), 44),
-        lookup(QStringLiteral("操作员"), QStringLiteral("操作员"), 70, fromSet(&DM->Qczy, QStringLiteral("编号"), QStringLiteral("操作员"))),
-        lookup(QStringLiteral("shopid"), QStringLiteral("所属机构"), 90, [](const QVariant &v) { return ArchivePanel::OrganisationName(Sql::toInt(v)); }),
+        NameColumn(QStringLiteral("操作员"), QStringLiteral("操作员"), 70, &DM->Qczy, QStringLiteral("编号"), QStringLiteral("操作员")),
+        OrganisationColumn(QStringLiteral("所属机构"), 90),
     };
     cols[18].visible = false;   // the profit stays with the office
     return cols;

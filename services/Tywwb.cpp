@@ -229,12 +229,8 @@ void Tywwb::BuildDetail(QGridLayout *g)
     g->addLayout(flags, 4, 3, 1, 2);
     detailLayout->addStretch(1);
 
-    try {
-        QSqlQuery q = Sql::exec(DM->CON1(), QStringLiteral("select 编号, 名字 from 雇员资料 order by 编号"));
-        while (q.next())
-            cb_emp->addItem(q.value(1).toString(), Sql::toInt(q.value(0)));
-    } catch (const DbError &) {
-    }
+    FillEmployees(cb_emp);
+    p->load();
     p->addEnterChain({e_name, e_contact, e_phone, e_address, cb_emp, e_out, e_done, e_fee, e_desc, e_note});
     connect(b_name, &QPushButton::clicked, this, [this] {
         if (road().editing())

@@ -1,6 +1,8 @@
 // Initialisation of an account set and the four clearing functions: what each
 // leaves, that stock still equals its ledger, and that a failure changes nothing.
 #include "AdminFixture.h"
+#include "ContactArchive.h"
+#include "ProductArchive.h"
 #include "Globals.h"
 #include "SystemInit.h"
 #include "TMain.h"
@@ -240,14 +242,13 @@ private slots:
         env->exec(QStringLiteral("insert into userfiles(name,nameid,password) values('张三','zs',''),('李四','ls','')"));
         env->exec(QStringLiteral("insert into gyqxmx(gyno,qxno) select userid,18 from userfiles"));
         const int sales = n(QStringLiteral("select count(*) from 销售主表"));
-        const int ledger = n(QStringLiteral("select count(*) from 商品流通 where 单号 is not null"));
 
         SystemInit::Keep keep;
         QVERIFY(SystemInit::Initialise(keep));
         QCOMPARE(env->messages().last(), QStringLiteral("系统初始化数据成功,祝生意兴隆,财源广进~!(系统将会自动关闭,请重新登入)"));
         QVERIFY(TMain::Terminated());
         QVERIFY(SystemInit::Locked());
-        for (const char *t : {"商品资料", "联系资料", "雇员资料", "账户流水", "仓库库存", "部门职位", "gyqxmx"})
+        for (const char *t : {"商品资料", "联系资料", "雇员资料", "账户流水", "仓库库存", "部门职位", "gyqxmx", "商品流通", "借贷结算"})
             QCOMPARE(n(QStringLiteral("select count(*) from %1").arg(QString::fromUtf8(t))), 0);
         auto keys = [&](const QString &sql) {
             return env->scalar(QStringLiteral("select string_agg(k::text, ',' order by k) from (%1) x(k)").arg(sql)).toString();
@@ -259,9 +260,8 @@ private slots:
         QCOMPARE(keys(QStringLiteral("select shopid from 企业体系")), QStringLiteral("1"));
         QCOMPARE(keys(QStringLiteral("select userid from userfiles")), QStringLiteral("1000"));
         QCOMPARE(n(QStringLiteral("select count(*) from 账户资料 where 金额<>0")), 0);
-        // documents and the other ledgers stay
+        // documents stay
         QCOMPARE(n(QStringLiteral("select count(*) from 销售主表")), sales);
-        QCOMPARE(n(QStringLiteral("select count(*) from 商品流通 where 单号 is not null")), ledger);
         QCOMPARE(lastLog(), QStringLiteral("重要操作（系统数据初始化）"));
         checkStockAndMoney();
 
@@ -286,6 +286,50 @@ private slots:
         QCOMPARE(n(QStringLiteral("select count(*) from 商品资料")), goods);
         QCOMPARE(stockSnapshot(), stock);
         env->exec(QStringLiteral("select t_check('kept all')"));
+    }
+
+    // Products and partners not kept take with them what was theirs: a new
+    // product numbered 1 starts with no stock, a new partner numbered 1 owes nothing.
+    void productsAndPartnersNotKeptLeaveNothingBehind()
+    {
+        env->exec(QStringLiteral("insert into 商品序列(序列号,商品编号,进仓单号) values('SN-1',1,'JC00-202601011001')"));
+        env->exec(QStringLiteral("insert into 预付明细(单号,单位编号,往来金额) values('YF01-202601011001',1,25)"));
+        QVERIFY(n(QStringLiteral("select count(*) from 仓库库存 where 商品编号=1 and 数量<>0")) > 0);
+        QVERIFY(n(QStringLiteral("select count(*) from 借贷结算 where 往来单位=1")) > 0);
+        const int sales = n(QStringLiteral("select count(*) from 销售主表"));
+        const int journal = n(QStringLiteral("select count(*) from 账户流水"));
+        SystemInit::Keep keep;
+        keep.setAll(true);
+        keep.goods = keep.contacts = keep.members = false;
+        QVERIFY(SystemInit::Initialise(keep));
+        for (const char *t : {"商品资料", "仓库库存", "商品流通", "商品序列", "联系资料", "借贷结算", "往来对账", "预付明细"})
+            QCOMPARE(n(QStringLiteral("select count(*) from %1").arg(QString::fromUtf8(t))), 0);
+        QCOMPARE(n(QStringLiteral("select count(*) from 销售主表")), sales);
+        QCOMPARE(n(QStringLiteral("select count(*) from 账户流水")), journal);
+        env->exec(QStringLiteral("select t_check('products and partners not kept')"));
+
+        // the first new product and the first new partner start clean
+        ProductArchive goods;
+        goods.Open();
+        QVERIFY(goods.BeginNew());
+        QCOMPARE(goods.key(), 1);
+        goods.setValue(QStringLiteral("类别"), QStringLiteral("饮料"));
+        goods.setValue(QStringLiteral("品名"), QStringLiteral("新可乐"));
+        goods.setValue(QStringLiteral("单位"), QStringLiteral("瓶"));
+        QVERIFY(goods.Save());
+        QCOMPARE(n(QStringLiteral("select coalesce(库存,0) from 商品资料 where 商品编号=1")), 0);
+        QCOMPARE(n(QStringLiteral("select count(*) from 仓库库存 where 商品编号=1")), 0);
+        QCOMPARE(n(QStringLiteral("select count(*) from 商品流通 where 商品编号=1")), 0);
+        ContactArchive partners(ContactFamily::customers());
+        partners.Open();
+        QVERIFY(partners.BeginNew());
+        QCOMPARE(partners.key(), 1);
+        for (const auto &[f, v] : {std::pair{"名称", "新客户"}, {"联系人", "王"}, {"性别", "男"}, {"地区", "广州"}})
+            partners.setValue(QString::fromUtf8(f), QString::fromUtf8(v));
+        QVERIFY(partners.Save());
+        QCOMPARE(n(QStringLiteral("select count(*) from 联系资料 where 编号=1 and 欠款=0 and 预付款=0")), 1);
+        env->exec(QStringLiteral("select t_check('a new product and partner')"));
+        checkStockAndMoney();
     }
 
     void warehousesNotKeptLeaveProductsWithoutStock()

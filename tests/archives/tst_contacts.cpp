@@ -8,6 +8,7 @@
 #include "TestEnv.h"
 #include "TMain.h"
 #include "Tkf.h"
+#include "Walk.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -216,6 +217,38 @@ private slots:
         QCOMPARE(env->scalar(QStringLiteral("select 操作流程 from 操作流程 order by autoid desc limit 1")).toString(),
                  QStringLiteral("删除客户档案（O'Brien 100% 商行）"));
         QCOMPARE(f.Q1.list.recordCount(), 0);   // the last search again
+    }
+
+    // Two workstations with the customer archive open on one customer: the one
+    // that saves second from what it read is refused and writes nothing; begun
+    // again it starts from the other's record.
+    void twoWorkstationsOnOneCustomer()
+    {
+        Tkf a(ContactFamily::customers()), b(ContactFamily::customers());
+        a.show();
+        b.show();
+        QVERIFY(a.Q1.locate(1));
+        QVERIFY(b.Q1.locate(1));
+        Walk::click(b.b2);   // 修改
+        Walk::click(a.b2);
+        Walk::type(a.e5, QStringLiteral("天河路一号"));
+        Walk::click(a.b1);   // 确定
+        QCOMPARE(a.Q1.state(), int(Archive::Browse));
+        Walk::type(b.e7, QStringLiteral("020-12345678"));
+        Walk::click(b.b1);
+        QCOMPARE(messages().last(), QStringLiteral("档案资料已被其它操作员修改,请取消后重新打开再修改~!"));
+        QCOMPARE(b.b1->text(), QStringLiteral("确定"));
+        QCOMPARE(env->scalar(QStringLiteral("select 地址 from 联系资料 where 编号=1")).toString(), QStringLiteral("天河路一号"));
+        QCOMPARE(env->scalar(QStringLiteral("select 电话 from 联系资料 where 编号=1")).toString(), QStringLiteral("020-88776655"));
+
+        Walk::click(b.b2);   // 取消
+        Walk::click(b.b2);   // 修改 again: the record as stored now
+        QCOMPARE(b.e5->text(), QStringLiteral("天河路一号"));
+        Walk::type(b.e7, QStringLiteral("020-12345678"));
+        Walk::click(b.b1);
+        QCOMPARE(b.Q1.state(), int(Archive::Browse));
+        QCOMPARE(env->scalar(QStringLiteral("select 地址||' '||电话 from 联系资料 where 编号=1")).toString(),
+                 QStringLiteral("天河路一号 020-12345678"));
     }
 
     void changeKeepsTheDatabaseColumns()

@@ -108,32 +108,40 @@ private slots:
         QCOMPARE(f.Q1.integer(QStringLiteral("部门代码")), 3);
     }
 
-    void searchesKeepTheOperatorsScope()
+    // The opening list shows the operator's organisation; the searches follow
+    // the sharing of contacts between organisations, whatever the operator may see.
+    void searchesFollowContactSharing()
     {
-        // contacts are not shared, but an operator who sees every organisation finds every employee
+        // an operator who sees every organisation, contacts not shared: the
+        // list shows both, a search only his own organisation's employees
         G.ContactShopFilter = QStringLiteral(" and shopid=1");
         Tgy f;
         QCOMPARE(f.Q1.list.recordCount(), 2);
         f.cb1->setCurrentIndex(EmployeeArchive::ByPhoneOrAddress);
         f.e0->setText(QStringLiteral("东莞"));
         f.b6->click();
-        QCOMPARE(f.Q1.list.recordCount(), 1);
+        QCOMPARE(f.Q1.list.recordCount(), 0);
         f.cb1->setCurrentIndex(EmployeeArchive::All);
         QVERIFY(!f.e0->isEnabled());
         f.b6->click();
-        QCOMPARE(f.Q1.list.recordCount(), 2);
+        QCOMPARE(f.Q1.list.recordCount(), 1);
+        QCOMPARE(f.Q1.text(QStringLiteral("名字")), QStringLiteral("陈一"));
 
+        // an operator of organisation 2, contacts shared: his own in the list,
+        // every organisation's in a search
         G.OperatorShopId = 2;
         G.SeeAllShops = 0;
         G.ShopWhereFilter = QStringLiteral(" where  shopid=2 ");
         G.ShopAndFilter = QStringLiteral(" and shopid=2 ");
+        G.ContactShopFilter = QString();
         Tgy g;
         QCOMPARE(g.Q1.list.recordCount(), 1);
         QCOMPARE(g.Q1.text(QStringLiteral("名字")), QStringLiteral("林二"));
         g.cb1->setCurrentIndex(EmployeeArchive::ByNameOrId);
         g.e0->setText(QStringLiteral("陈"));
         g.b6->click();
-        QCOMPARE(g.Q1.list.recordCount(), 0);
+        QCOMPARE(g.Q1.list.recordCount(), 1);
+        QCOMPARE(g.Q1.text(QStringLiteral("名字")), QStringLiteral("陈一"));
     }
 
     void exportNeedsItsRight()

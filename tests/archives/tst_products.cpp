@@ -302,7 +302,6 @@ private slots:
     // through the editor's checks, in its own transaction, with a log line.
     void batchRowsGoThroughTheChecks()
     {
-        env->exec(QStringLiteral("update 商品资料 set 库存=5 where 商品编号=2"));
         Tspgl f;
         GridModel *m = f.gv1->model();
         const auto cell = [&](int id, const QString &field) { return m->indexOfDataRow(rowOf(f.Q1.list, id), m->columnOf(field)); };
@@ -331,11 +330,20 @@ private slots:
         QCOMPARE(f.Q1.state(), int(Archive::Browse));
         QCOMPARE(f.pages->currentIndex(), 0);
 
-        // a product with stock cannot be stopped
+        // a product with stock cannot be stopped: the stock the database holds
+        // now counts, not the one listed (goods received elsewhere meanwhile)
+        env->exec(QStringLiteral("insert into lskcb(商品编号,加数量,仓库,价格,单号) values(2,5,1,3,'JC01-202607011001')"));
         QVERIFY(m->setData(cell(2, QStringLiteral("停用")), Qt::Checked, Qt::CheckStateRole));
         leave(3);
         QCOMPARE(messages().last(), QStringLiteral("商品尚有库存，不能停用,请重新输入!"));
         QCOMPARE(count(QStringLiteral("select count(*) from 商品资料 where 停用<>0")), 0);
+        QCOMPARE(Money::fromVariant(f.Q1.list.valueAt(rowOf(f.Q1.list, 2), QStringLiteral("库存"))), Money::fromInt(5));   // shown as stored now
+        // and once the goods have gone out elsewhere it may be stopped, whatever the list says
+        env->exec(QStringLiteral("insert into lskcb(商品编号,减数量,仓库,价格,单号) values(2,5,1,3,'XS01-202607011001')"));
+        f.gv1->view()->setCurrentIndex(cell(2, QStringLiteral("品名")));
+        QVERIFY(m->setData(cell(2, QStringLiteral("停用")), Qt::Checked, Qt::CheckStateRole));
+        leave(3);
+        QCOMPARE(count(QStringLiteral("select count(*) from 商品资料 where 停用<>0 and 商品编号=2")), 1);
 
         // a search first writes the row in hand
         QVERIFY(m->setData(cell(2, QStringLiteral("规格")), QStringLiteral("500ml"), Qt::EditRole));

@@ -1,6 +1,7 @@
 // Benchmark of the repair jobs (run by hand through bench/services-bench.sh): on
 // 100,000 jobs and 300,000 parts, each view and search of the window against its
 // bare statement, and a 20-part save of the parts dialog against bare statements.
+#include "Bench.h"
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
@@ -19,24 +20,8 @@
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
 
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// The statement as it stands, every value of every row read.
-double bare(const QString &sql, const QVariantList &params)
-{
-    QElapsedTimer t;
-    t.start();
-    QSqlQuery q = Sql::exec(DM->CON1(), sql, params);
-    const int n = q.record().count();
-    while (q.next())
-        for (int i = 0; i < n; ++i)
-            (void)q.value(i);
-    return t.nsecsElapsed() / 1e6;
-}
+using Bench::bare;
+using Bench::median;
 
 // Every view and search of a service window against its bare statement.
 void measureLists(ServiceRoad &road, const QStringList &texts, int rounds)

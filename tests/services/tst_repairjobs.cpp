@@ -285,6 +285,42 @@ private slots:
         check("job deleted");
     }
 
+    // Two workstations on one job: parts saved by the other are no conflict
+    // (the job keeps them); a job the other saved since 修改 refuses this save.
+    void aJobChangedElsewhereRefusesTheSave()
+    {
+        Twx a;
+        const QString no = takeIn(a);
+        QVERIFY(!no.isEmpty());
+        Twx b;
+        QCOMPARE(b.road().number(), no);
+        QTest::mouseClick(b.b3, Qt::LeftButton);
+        QCOMPARE(b.road().state(), int(Archive::Modify));
+        QVERIFY(saveParts(a, 1, {part("2")}));
+        b.e_labour->clear();
+        type(b.e_labour, L("60"));
+        QTest::mouseClick(b.b2, Qt::LeftButton);
+        QCOMPARE(b.road().state(), int(Archive::Browse));
+        QCOMPARE(money(L("select 收款总额 from 维护资料 where 报障单号=?"), {no}), M(110));   // 60 + 20 + parts 30
+
+        QTest::mouseClick(b.b3, Qt::LeftButton);
+        QTest::mouseClick(a.b3, Qt::LeftButton);
+        QCOMPARE(a.road().money(L("人工收费")), M(60));   // a change starts from the job as stored
+        auto *fault = a.findChild<QLineEdit *>(L("e_fault"));
+        fault->clear();
+        type(fault, L("屏幕不亮"));
+        QTest::mouseClick(a.b2, Qt::LeftButton);
+        QCOMPARE(a.road().state(), int(Archive::Browse));
+        b.e_labour->clear();
+        type(b.e_labour, L("90"));
+        QTest::mouseClick(b.b2, Qt::LeftButton);
+        QCOMPARE(env->messages().last(), L("单据已被其它操作员修改,请取消后重新打开再修改~!"));
+        QCOMPARE(b.road().state(), int(Archive::Modify));
+        QCOMPARE(money(L("select 人工收费 from 维护资料 where 报障单号=?"), {no}), M(60));
+        QCOMPARE(text(L("select 故障原因 from 维护资料 where 报障单号=?"), {no}), L("屏幕不亮"));
+        check("a stale job refused");
+    }
+
     void partsNeedAWarehouseAndPositiveQuantities()
     {
         Twx f;
