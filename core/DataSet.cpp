@@ -161,6 +161,13 @@ void DataSet::setUpdateTable(const QString &table, const QStringList &keyFields)
         keys_ << Sql::ident(k);
 }
 
+void DataSet::setUnwrittenFields(const QStringList &fields)
+{
+    unwritten_.clear();
+    for (const QString &f : fields)
+        unwritten_ << f.toLower();
+}
+
 void DataSet::indexFields()
 {
     // grids and calculated columns look fields up by name for every cell
@@ -458,7 +465,7 @@ void DataSet::writeInsert(Row &row)
     QStringList cols, marks;
     QVariantList vals;
     for (int i = 0; i < fields_.size(); ++i) {
-        if (row[i].isNull() || !row[i].isValid())
+        if (row[i].isNull() || !row[i].isValid() || unwritten_.contains(fields_[i].toLower()))
             continue;   // leave the column to its default
         cols << Sql::ident(fields_[i]);
         marks << QStringLiteral("?");
@@ -479,7 +486,7 @@ void DataSet::writeUpdate(const Row &before, Row &after)
     QStringList sets, where;
     QVariantList vals;
     for (int i = 0; i < fields_.size(); ++i) {
-        if (before[i] == after[i] && before[i].isNull() == after[i].isNull())
+        if ((before[i] == after[i] && before[i].isNull() == after[i].isNull()) || unwritten_.contains(fields_[i].toLower()))
             continue;
         sets << Sql::ident(fields_[i]) + QStringLiteral("=?");
         vals << after[i];

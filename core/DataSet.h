@@ -49,6 +49,9 @@ public:
     // Posts, changes and deletions go to this table, rows found by the key fields.
     void setUpdateTable(const QString &table, const QStringList &keyFields);
     QString updateTable() const { return table_; }
+    // Fields the rows show but the table never takes from this data set:
+    // columns a view joins in, columns only the database writes.
+    void setUnwrittenFields(const QStringList &fields);
 
     int fieldCount() const { return int(fields_.size()); }
     QString fieldName(int i) const { return fields_.value(i); }
@@ -130,6 +133,7 @@ private:
     QVariantList params_;
     QString table_;
     QStringList keys_;
+    QStringList unwritten_;   // lower case
     QStringList fields_;
     QHash<QString, int> index_;   // field names as given and in lower case
     QVector<Row> rows_;

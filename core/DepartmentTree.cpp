@@ -7,13 +7,10 @@
 #include <QSet>
 
 namespace {
-const QString Id = QStringLiteral("编号");
-const QString Name = QStringLiteral("名称");
-const QString Parent = QStringLiteral("所属");
 const QString Shop = QStringLiteral("shopid");
 } // namespace
 
-DepartmentTree::DepartmentTree(QWidget *parent) : QTreeWidget(parent)
+DepartmentTree::DepartmentTree(QWidget *parent, TreeFields fields) : QTreeWidget(parent), fields_(std::move(fields))
 {
     setObjectName(QStringLiteral("departmentTree"));
     setColumnCount(1);
@@ -48,11 +45,11 @@ void DepartmentTree::Load(const DataSet &departments, int shopId)
     for (int r = 0; departments.isActive() && r < departments.recordCount(); ++r) {
         if (shopId > 0 && hasShop && Sql::toInt(departments.valueAt(r, Shop)) != shopId)
             continue;
-        const QVariant id = departments.valueAt(r, Id);
+        const QVariant id = departments.valueAt(r, fields_.id);
         if (id.isNull() || ids.contains(Sql::toInt(id)))
             continue;
-        nodes.append({Sql::toInt(id), Sql::toInt(departments.valueAt(r, Parent)),
-                      departments.valueAt(r, Name).toString().trimmed()});
+        nodes.append({Sql::toInt(id), Sql::toInt(departments.valueAt(r, fields_.parent)),
+                      departments.valueAt(r, fields_.name).toString().trimmed()});
         ids.insert(nodes.last().id);
     }
     // children by parent; a node that is its own parent, or whose parent is not
@@ -113,12 +110,12 @@ int DepartmentTree::CurrentId() const
     return item ? item->data(0, Qt::UserRole).toInt() : -1;
 }
 
-QString DepartmentTree::NameOf(const DataSet &departments, int id)
+QString DepartmentTree::NameOf(const DataSet &departments, int id, const TreeFields &fields)
 {
     for (int r = 0; departments.isActive() && r < departments.recordCount(); ++r) {
-        const QVariant v = departments.valueAt(r, Id);
+        const QVariant v = departments.valueAt(r, fields.id);
         if (!v.isNull() && Sql::toInt(v) == id)
-            return departments.valueAt(r, Name).toString().trimmed();
+            return departments.valueAt(r, fields.name).toString().trimmed();
     }
     return QString();
 }

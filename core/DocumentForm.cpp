@@ -111,7 +111,7 @@ bool DocumentForm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     // Insert anywhere, and Down on the last line or on an empty grid, add lines through the picker
-    if (gv1 && watched == gv1->view() && event->type() == QEvent::KeyPress && road_->state() != DocumentRoad::Browse) {
+    if (gv1 && !listInGrid_ && watched == gv1->view() && event->type() == QEvent::KeyPress && road_->state() != DocumentRoad::Browse) {
         const auto *k = static_cast<QKeyEvent *>(event);
         const int n = road_->lines.isActive() ? road_->lines.recordCount() : 0;
         const bool atEnd = n == 0 || gv1->currentRow() == n - 1;
@@ -253,7 +253,14 @@ void DocumentForm::FormCreate()
     BuildHeader(headerLayout);
     gv1->setColumns(LineColumns());
     gv1->setFooter(LineFooter());
-    gv1->setDataSet(&road_->lines);
+    gv1->setDataSet(listInGrid_ ? &road_->header : &road_->lines);
+    if (listInGrid_) {
+        // the header shown follows the row of the list
+        connect(&road_->header, &DataSet::currentChanged, this, [this] {
+            if (road_->state() == DocumentRoad::Browse && road_->header.state() == DataSet::Browse)
+                road_->ShowLines();
+        });
+    }
     if (!road_->kind().layoutName.isEmpty())
         Tlogin::RestoreGridLayout(gv1, road_->kind().layoutName);
     road_->Open();
@@ -296,8 +303,10 @@ void DocumentForm::applyState()
         b4->setText(editing ? QStringLiteral("取消") : QStringLiteral("删除"));
         b4->setEnabled(true);
     }
-    gv1->setVisible(road_->hasLines());
-    gv1->setEditable(editing);
+    gv1->setVisible(road_->hasLines() || listInGrid_);
+    gv1->setEditable(editing && !listInGrid_);
+    if (listInGrid_)
+        gv1->setEnabled(!editing);
     for (const Binding &b : bindings_) {
         if (auto *e = qobject_cast<QLineEdit *>(b.widget); e && b.kind != Binding::Money && !e->property("alwaysReadOnly").toBool())
             e->setReadOnly(!editing);
@@ -452,6 +461,8 @@ void DocumentForm::closeEvent(QCloseEvent *e)
     G.OpenBillPending = 0;
     DM->FilterEmployees(0);
     DM->FilterWarehouses(0);
+    DM->FilterAccounts(0);
+    DM->FilterDepartments(0);
     e->accept();
 }
 

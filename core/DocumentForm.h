@@ -156,6 +156,11 @@ protected:
     QWidget *boundWidget(const QString &field) const;
     // After the tool bar and the boxes followed the edit state: what a kind enables beyond them.
     virtual void StateApplied() {}
+    // A kind without lines may show its list of documents in gv1 instead (called
+    // before FormCreate): LineColumns() are then the list's columns, the header
+    // follows the row clicked, and the list is locked while a document is edited.
+    void ShowListInGrid() { listInGrid_ = true; }
+    bool listInGrid() const { return listInGrid_; }
 
     QVBoxLayout *mainLayout = nullptr;
     QGridLayout *headerLayout = nullptr;
@@ -178,4 +183,5 @@ private:
     QMenu *moreMenu_ = nullptr;
     bool refreshing_ = false;
     bool recalculating_ = false;
+    bool listInGrid_ = false;
 };

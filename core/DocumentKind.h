@@ -24,6 +24,10 @@ struct DocumentKind {
     QString caption;          // 销售出仓
     QString prefix;           // XS
     QString headerTable;      // 销售主表
+    // The view the list of documents is read from when it shows more than the
+    // header table (往来挂账VIEW adds the partner's name); its extra columns are never written.
+    QString listView;
+    QStringList listOnlyFields;
     QString lineTable;        // 销售明细; empty for a kind without lines (a prepayment voucher)
     QString lineView;         // 销售明细VIEW
     QString scratchTable;     // 销售明细 (local settings file)
@@ -92,4 +96,6 @@ struct DocumentKind {
     QString closeQuestion;
     QString layoutName;             // grid layout file name
     QString searchPartnerColumn;    // header column matched against partner names in the search
+    QString searchNameTable = QStringLiteral("联系资料");   // whose 名称 (编号 = that column) the search matches
+    QString deleteLogDetail;        // the delete's log detail when it is not the number ("{流水号}")
 };

@@ -60,6 +60,7 @@ DocumentRoad::DocumentRoad(DocumentKind kind, QObject *parent) : QObject(parent)
     header.setObjectName(kind_.headerTable);
     lines.setObjectName(kind_.lineTable);
     header.setUpdateTable(kind_.headerTable, {QStringLiteral("autoid")});
+    header.setUnwrittenFields(kind_.listOnlyFields);
 }
 
 DocumentRoad::~DocumentRoad() = default;
@@ -77,7 +78,7 @@ void DocumentRoad::setState(int s)
 
 void DocumentRoad::Open()
 {
-    const QString &h = kind_.headerTable;
+    const QString h = listSource();
     if (G.OpenBillPending == 1) {
         DM->OpenSql(header, QStringLiteral("select * from %1 where 单号=?").arg(h), {G.OpenBillNo});
     } else {
@@ -133,6 +134,20 @@ void DocumentRoad::openScratch()
     lines.setUpdateTable(kind_.scratchTable, {kind_.scratchKey});
 }
 
+namespace {
+// Lines that carry no product: the number and the kind's fields, row by row.
+void copyPlainLines(DataSet &from, DataSet &to, const QString &no, const QStringList &fields)
+{
+    for (from.first(); !from.eof(); from.next()) {
+        to.append();
+        to.setValue(No, no);
+        for (const QString &f : fields)
+            to.setValue(f, from.value(f));
+        to.post();
+    }
+}
+} // namespace
+
 void DocumentRoad::copyStoredIntoScratch()
 {
     if (!hasLines() || kind_.linesInMemory)
@@ -140,6 +155,11 @@ void DocumentRoad::copyStoredIntoScratch()
     DataSet stored;
     DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=? order by autoid").arg(kind_.lineView), {billNo()});
     const CopyGroups &g = kind_.changeGroups;
+    if (!g.goodsLines) {
+        copyPlainLines(stored, lines, billNo(), g.fields);
+        lines.first();
+        return;
+    }
     DM->CopyDetailRows(stored, lines, 1, g.packing, g.remark, g.cost, g.sales, g.warranty, g.fields);
     // the serial flag rides along with the product columns
     if (stored.hasField(QStringLiteral("序列")) && lines.hasField(QStringLiteral("序列"))) {
@@ -341,7 +361,11 @@ bool DocumentRoad::refreshFromStored()
         return false;
     }
     storedAtChange_ = rowValues(stored);
-    if (!sameValues(storedAtChange_, rowValues(header))) {
+    // compared column by column: a list read from a view shows more columns than the table has
+    QVariantList shown;
+    for (int i = 0; i < stored.fieldCount(); ++i)
+        shown << (header.hasField(stored.fieldName(i)) ? header.value(stored.fieldName(i)) : QVariant());
+    if (!sameValues(storedAtChange_, shown)) {
         // what another workstation saved is what this change starts from
         for (int i = 0; i < stored.fieldCount(); ++i)
             if (header.hasField(stored.fieldName(i)))
@@ -492,7 +516,14 @@ bool DocumentRoad::Save()
             if (state_ == New)
                 no = takeFreeNumber(no);
             if (state_ == Modify) {
-                rereadStored(no);
+                try {
+                    rereadStored(no);
+                } catch (const Refusal &) {
+                    // a settlement saved meanwhile also changes the header it settles
+                    // (a loan's 结算金额): the guard says why, before "changed elsewhere"
+                    recheckGuards(kind_.auditGuardOnChange, kind_.settleGuardOnChange, no);
+                    throw;
+                }
                 recheckGuards(kind_.auditGuardOnChange, kind_.settleGuardOnChange, no);
             }
             DataSet stored;
@@ -521,13 +552,7 @@ bool DocumentRoad::Save()
                     DM->CopyDetailRows(lines, stored, g.goods, g.packing, g.remark, g.cost, g.sales, g.warranty, g.fields);
                     return;
                 }
-                for (lines.first(); !lines.eof(); lines.next()) {
-                    stored.append();
-                    stored.setValue(No, no);
-                    for (const QString &f : g.fields)
-                        stored.setValue(f, lines.value(f));
-                    stored.post();
-                }
+                copyPlainLines(lines, stored, no, g.fields);
             };
             auto writeLines = [&] {
                 if (!hasLines())
@@ -577,6 +602,7 @@ bool DocumentRoad::Save()
     header.postLocal(written);
     setState(Browse);
     ShowLines();
+    AfterCommit(no);
     // shown once the document is safely stored, never while the transaction waits
     TMain::ShowInfo(saved);
     return true;
@@ -634,7 +660,7 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
                 QueueReversal(stored);
                 DM->DeleteByKey(kind_.lineTable, No, no);
             }
-            TMain::LogOperation(Say(logText, no), no);
+            TMain::LogOperation(Say(logText, no), kind_.deleteLogDetail.isEmpty() ? no : Say(kind_.deleteLogDetail, no));
             DM->DeleteByKey(kind_.headerTable, No, no);
             completeOrders(orders);
             t.commit();
@@ -648,6 +674,7 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
     }
     header.removeLocal();
     ShowLines();
+    AfterCommit(no);
     TMain::ShowInfo(deleted);
     return true;
 }
@@ -668,8 +695,8 @@ void DocumentRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
     if (kind_.searchPartnerColumn.isEmpty()) {
         sql = QStringLiteral("select * from %1 where (单号 like ?) %2 order by autoid").arg(kind_.headerTable, G.ShopAndFilter);
     } else {
-        sql = QStringLiteral("select * from %1 where (单号 like ? or %2 in (select 编号 from 联系资料 where 名称 ilike ?)) %3 order by autoid")
-                  .arg(kind_.headerTable, kind_.searchPartnerColumn, G.ShopAndFilter);
+        sql = QStringLiteral("select * from %1 where (单号 like ? or %2 in (select 编号 from %4 where 名称 ilike ?)) %3 order by autoid")
+                  .arg(kind_.headerTable, kind_.searchPartnerColumn, G.ShopAndFilter, kind_.searchNameTable);
         params << pattern;
     }
     TMain::SearchBills(saveButton, edit, header, sql, params);

@@ -70,6 +70,9 @@ protected:
     virtual bool Validate();
     // Further work of a kind inside the save transaction, after its lines and log line.
     virtual void AfterSave() {}
+    // The save or delete of this number is committed and the form's rows follow
+    // it; runs before the message (a list that must be read again).
+    virtual void AfterCommit(const QString &no) { (void)no; }
     // Extra refusals before a change or a delete; RefuseChangeFirst comes before the right and the guards.
     virtual bool RefuseChangeFirst() { return false; }
     virtual bool RefuseChange() { return false; }
@@ -92,6 +95,8 @@ protected:
     // the stored document's stock effect back. By default one batch of the stored
     // lines at the remembered warehouse in ReversalDirection().
     virtual void QueueReversal(DataSet &storedLines);
+    // The table or view the list is read from.
+    QString listSource() const { return kind_.listView.isEmpty() ? kind_.headerTable : kind_.listView; }
     // A check of Validate failed on this header column: the form puts the focus there.
     void refuseAt(const QString &column, const QString &message);
 

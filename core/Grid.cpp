@@ -1001,6 +1001,11 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+QRect Grid::cellButtonRect(const QModelIndex &index) const
+{
+    return GridDelegate::buttonRect(view_->visualRect(index), index);
+}
+
 void Grid::setDataSet(DataSet *ds)
 {
     if (DataSet *old = model_->dataSet())

@@ -224,6 +224,8 @@ public:
 
     // The data set row under the cursor, -1 on a group row or nothing.
     int currentRow() const;
+    // Where the "..." button of a cell is drawn (an empty rect when the cell has none).
+    QRect cellButtonRect(const QModelIndex &index) const;
 
 signals:
     void rowDoubleClicked(int row);

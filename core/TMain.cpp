@@ -495,7 +495,9 @@ QWidget *TMain::OpenForm(const QString &className)
         return w;
     }
     case FormRegistry::Way::Shown:
+        // a plain window, centred on the main window
         w->setWindowFlag(Qt::Window, true);
+        w->move(geometry().center() - w->rect().center());
         w->show();
         return w;
     case FormRegistry::Way::Modal:

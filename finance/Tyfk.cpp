@@ -234,19 +234,4 @@ void Tyfk::DocumentShown()
     a5Change();
 }
 
-void Tyfk::showEvent(QShowEvent *e)
-{
-    DocumentForm::showEvent(e);
-    // a plain window, centred on the main window the first time it shows
-    if (!centred_ && Main && isWindow()) {
-        centred_ = true;
-        move(Main->geometry().center() - rect().center());
-    }
-}
 
-void Tyfk::closeEvent(QCloseEvent *e)
-{
-    DocumentForm::closeEvent(e);
-    if (e->isAccepted())
-        DM->FilterAccounts(0);
-}

@@ -54,9 +54,4 @@ protected:
     void BuildHeader(QGridLayout *panel) override;
     QVector<GridColumn> LineColumns() override { return {}; }
     void DocumentShown() override;
-    void showEvent(QShowEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-
-private:
-    bool centred_ = false;
 };

@@ -219,6 +219,16 @@ begin
     insert into 账户流水 (单号, 款项类别, 账户, 支出金额) values ('GZ01-202605061001', '挂账借出款项', 1, 10);
     perform t_upd('往来挂账', '单号', 'GZ01-202605061001', '{"账户":0,"挂账账户":0}');
     assert not exists (select 1 from 账户流水 where 单号 = 'GZ01-202605061001');
+    -- a posted loan deleted takes its journal, settlement, reconciliation and audit rows along
+    perform t_ins('往来挂账', '{"单号":"GZ01-202605061002","往来单位":4,"业务类别":"借入","借入金额":25,"账户":-1,"挂账账户":2}');
+    insert into 账户流水 (单号, 款项类别, 账户, 收入金额) values ('GZ01-202605061002', '挂账借入款项', 2, 25);
+    assert (select 所属机构名称 is not null and 往来单位名称 is not null from 往来挂账VIEW where 单号 = 'GZ01-202605061002');
+    perform t_check('a posted loan');
+    delete from 往来挂账 where 单号 = 'GZ01-202605061002';
+    assert not exists (select 1 from 账户流水 where 单号 = 'GZ01-202605061002');
+    assert not exists (select 1 from 借贷结算 where 单号 = 'GZ01-202605061002');
+    assert not exists (select 1 from 往来对账 where 单号 = 'GZ01-202605061002');
+    assert not exists (select 1 from 业务审核 where 单号 = 'GZ01-202605061002');
     perform t_check('loans');
 end $$;
 
