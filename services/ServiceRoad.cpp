@@ -43,8 +43,12 @@ ArchiveKind recordOf(const ServiceKind &k)
     for (const QString &c : {k.settledColumn, k.receivedColumn})
         if (!c.isEmpty())
             r.keptElsewhere << c;
-    r.changedElsewhere = QStringLiteral("单据已被其它操作员修改,请取消后重新打开再修改~!");
-    r.deletedElsewhere = QStringLiteral("业务单据已被其它操作员删除,本单据已不存在~!");
+    // a kind that names its own words keeps them
+    const ArchiveKind plain;
+    if (r.changedElsewhere == plain.changedElsewhere)
+        r.changedElsewhere = QStringLiteral("单据已被其它操作员修改,请取消后重新打开再修改~!");
+    if (r.deletedElsewhere == plain.deletedElsewhere)
+        r.deletedElsewhere = QStringLiteral("业务单据已被其它操作员删除,本单据已不存在~!");
     return r;
 }
 } // namespace

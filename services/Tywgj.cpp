@@ -26,6 +26,8 @@ ServiceKind FollowUpRoad::Kind()
     r.nameColumn = QStringLiteral("业务单号");
     r.keyFromDatabase = true;
     r.logSave = false;
+    // the source replaces its row on each of its saves: that is what "gone" means here
+    r.deletedElsewhere = GoneMessage();
     r.saveQuestion = QStringLiteral("是否保存 %1 客户跟进数据?");
     r.checks = {
         RequiredCheck("满意程度", "请先选择客户的满意程度~!", false, done),
@@ -92,8 +94,13 @@ void FollowUpRoad::WriteExtra()
 bool FollowUpRoad::SaveRecord()
 {
     gone_ = false;
+    const int id = key();
     if (ServiceRoad::SaveRecord())
         return true;
+    if (!gone_ && editing()) {
+        QSqlQuery q = Sql::exec(DM->CON1(), QStringLiteral("select 1 from 业务跟进 where autoid=?"), {id});
+        gone_ = !q.next();
+    }
     if (gone_) {
         Cancel();
         try {
