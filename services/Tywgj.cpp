@@ -80,34 +80,23 @@ void FollowUpRoad::RememberAtChange()
     list.setValue(QStringLiteral("跟进日期"), QDateTime(G.ServerDate, QTime(0, 0)));
 }
 
-void FollowUpRoad::WriteExtra()
-{
-    // The source replaces its row on every save of its own: a row that is no
-    // longer there is not followed up (the update would touch nothing).
-    QSqlQuery q = Sql::exec(DM->CON1(), QStringLiteral("select 1 from 业务跟进 where autoid=? for update"), {key()});
-    if (!q.next()) {
-        gone_ = true;
-        throw Refusal{GoneMessage()};
-    }
-}
-
 bool FollowUpRoad::SaveRecord()
 {
-    gone_ = false;
     const int id = key();
     if (ServiceRoad::SaveRecord())
         return true;
-    if (!gone_ && editing()) {
-        QSqlQuery q = Sql::exec(DM->CON1(), QStringLiteral("select 1 from 业务跟进 where autoid=?"), {id});
-        gone_ = !q.next();
-    }
-    if (gone_) {
-        Cancel();
-        try {
-            Reload();
-        } catch (const DbError &) {
-            TMain::ShowSubmitFailed();
-        }
+    // The source replaces its row on every save of its own; the save, which
+    // reads the stored row under lock, refused with GoneMessage. The edit of a
+    // row that is no longer there is dropped and the list read again.
+    if (!editing())
+        return false;
+    if (Sql::exec(DM->CON1(), QStringLiteral("select 1 from 业务跟进 where autoid=?"), {id}).next())
+        return false;
+    Cancel();
+    try {
+        Reload();
+    } catch (const DbError &) {
+        TMain::ShowSubmitFailed();
     }
     return false;
 }

@@ -29,12 +29,11 @@ public:
 
 protected:
     void RememberAtChange() override;
-    void WriteExtra() override;
     void AfterSave() override;
     QString RecordName(Naming use) const override;
 
 private:
-    bool openOnly_ = false, doneOnly_ = false, gone_ = false;
+    bool openOnly_ = false, doneOnly_ = false;
 };
 
 class Tywgj : public ServiceForm {
