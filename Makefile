@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build test run server clean
+.PHONY: all deps configure build odr test run server clean
 
 all: build
 
@@ -17,7 +17,16 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+# every executable again, linked with link-time optimisation: a type name with two different
+# bodies in two translation units fails this build (see the top CMakeLists.txt)
+ODR ?= $(BUILD)/odr
+$(ODR)/CMakeCache.txt:
+	cmake -S . -B $(ODR) -DCMAKE_BUILD_TYPE=Release -DKORVANE_ODR_CHECK=ON
+
+odr: deps $(ODR)/CMakeCache.txt
+	cmake --build $(ODR) -j $(JOBS)
+
+test: build odr
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 $(if $(TESTS),-R '$(TESTS)')
 
 # the build's output goes to a log; the person starting the program sees a few lines

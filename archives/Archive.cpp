@@ -3,6 +3,9 @@
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 bool blankOrZero(const QVariant &v)
 {
@@ -396,3 +399,5 @@ bool Archive::Delete()
     emit recordShown();
     return true;
 }
+
+} // namespace archives

@@ -11,6 +11,9 @@
 #include <QHash>
 #include <QStringList>
 #include <functional>
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 class Archive;
 
@@ -164,3 +167,5 @@ private:
 
 // A blank text, a NULL, or a number that is zero.
 bool blankOrZero(const QVariant &v);
+
+} // namespace archives

@@ -7,6 +7,9 @@
 #include "Tspcx.h"
 #include "Tsjzh.h"
 #include "Tspgl.h"
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 void registerArchiveForms()
 {
@@ -22,3 +25,5 @@ void registerArchiveForms()
     FormRegistry::Register(QStringLiteral("Tgy"), Way::MdiChild, [](QWidget *parent) { return new Tgy(parent); });
     FormRegistry::Register(QStringLiteral("Tbcy"), Way::Modal, [](QWidget *parent) { return new Tbcy(parent); });
 }
+
+} // namespace archives

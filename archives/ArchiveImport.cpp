@@ -11,6 +11,9 @@
 #include <cmath>
 #include <numeric>
 #include <QSqlError>
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 namespace ArchiveImport {
 
@@ -339,3 +342,5 @@ QString FaultText(const QVector<RowError> &errors)
 }
 
 } // namespace ArchiveImport
+
+} // namespace archives

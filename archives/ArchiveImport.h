@@ -11,6 +11,9 @@
 #include <QVariantList>
 #include <QVector>
 #include <functional>
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 namespace ArchiveImport {
 
@@ -71,3 +74,5 @@ void CompleteProducts();
 QString FaultText(const QVector<RowError> &errors);
 
 } // namespace ArchiveImport
+
+} // namespace archives

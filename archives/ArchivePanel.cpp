@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QRegularExpressionValidator>
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 namespace {
 
@@ -196,7 +199,7 @@ QString ArchivePanel::plainNumber(const QVariant &v)
 {
     if (!v.isValid() || v.isNull() || v.toString().trimmed().isEmpty())
         return {};
-    QString s = ::Money::fromVariant(v).toString();
+    QString s = core::Money::fromVariant(v).toString();
     while (s.endsWith(QLatin1Char('0')))
         s.chop(1);
     if (s.endsWith(QLatin1Char('.')))
@@ -228,7 +231,7 @@ void ArchivePanel::show(const Binding &b)
         else if (archive_->editing() && !b.readOnly)
             text = plainNumber(v);
         else
-            text = FloatFormat::format(G.MoneyFormat.isEmpty() ? QStringLiteral("0.00") : G.MoneyFormat, ::Money::fromVariant(v));
+            text = FloatFormat::format(G.MoneyFormat.isEmpty() ? QStringLiteral("0.00") : G.MoneyFormat, core::Money::fromVariant(v));
         break;
     case Date: {
         const QDateTime dt = v.toDateTime();
@@ -273,7 +276,7 @@ QVariant ArchivePanel::read(const Binding &b) const
         }
         case Number:
         case Money: {
-            const std::optional<::Money> m = ::Money::parseInput(t);
+            const std::optional<core::Money> m = core::Money::parseInput(t);
             return t.trimmed().isEmpty() || !m ? QVariant() : m->toVariant();
         }
         case Date: {
@@ -411,3 +414,5 @@ QString ArchivePanel::OrganisationName(int shopid)
     }
     return QString::number(shopid);
 }
+
+} // namespace archives

@@ -8,13 +8,17 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include "ArchivesNamespace.h"
 
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QWidget;
-class Grid;
+namespace core { class Grid; }
+
+
+namespace archives {
 
 class ArchivePanel : public QObject {
     Q_OBJECT
@@ -87,3 +91,5 @@ private:
     bool loading_ = false;
     QString writing_;
 };
+
+} // namespace archives

@@ -9,6 +9,9 @@
 #include <QSet>
 #include <QToolButton>
 #include <QTreeWidget>
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 namespace ArchiveUi {
 
@@ -111,3 +114,5 @@ void fillDepartmentTree(QTreeWidget *tree, const QList<DepartmentArchive::Node> 
 }
 
 } // namespace ArchiveUi
+
+} // namespace archives

@@ -5,6 +5,7 @@
 #include "StructureArchives.h"
 #include <QString>
 #include <QStyle>
+#include "ArchivesNamespace.h"
 
 class QComboBox;
 class QGridLayout;
@@ -13,6 +14,9 @@ class QLineEdit;
 class QToolButton;
 class QTreeWidget;
 class QWidget;
+
+
+namespace archives {
 
 namespace ArchiveUi {
 
@@ -28,3 +32,5 @@ QLabel *picture(QWidget *parent, const QString &file);
 void fillDepartmentTree(QTreeWidget *tree, const QList<DepartmentArchive::Node> &nodes, int current);
 
 } // namespace ArchiveUi
+
+} // namespace archives

@@ -3,6 +3,9 @@
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 namespace {
 
@@ -240,3 +243,5 @@ void ContactArchive::FieldChanged(const QString &field)
     if (editing() && field == Name)
         setValue(QStringLiteral("助记码"), TMain::PinyinInitials(text(Name)));
 }
+
+} // namespace archives

@@ -3,6 +3,9 @@
 // contact book are one archive seen through three families.
 
 #include "Archive.h"
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 struct ContactFamily {
     QString className;        // Tkf, Tgys, Tlxr
@@ -57,3 +60,5 @@ private:
 
     ContactFamily family_;
 };
+
+} // namespace archives

@@ -3,6 +3,9 @@
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 namespace {
 
@@ -170,3 +173,5 @@ void EmployeeArchive::AfterSave()
 {
     ReopenShared(DM->Qemp);
 }
+
+} // namespace archives

@@ -4,6 +4,9 @@
 
 #include "Archive.h"
 #include "StructureArchives.h"
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 class EmployeeArchive : public Archive {
     Q_OBJECT
@@ -38,3 +41,5 @@ public:
 protected:
     void AfterSave() override;
 };
+
+} // namespace archives

@@ -4,6 +4,9 @@
 #include "Sql.h"
 #include "TDM.h"
 #include <algorithm>
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 namespace PickQueries {
 
@@ -258,3 +261,5 @@ void Open(DataSet &ds, const Statement &s)
 }
 
 } // namespace PickQueries
+
+} // namespace archives

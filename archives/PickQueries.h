@@ -7,8 +7,12 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include "ArchivesNamespace.h"
 
-class DataSet;
+namespace core { class DataSet; }
+
+
+namespace archives {
 
 namespace PickQueries {
 
@@ -69,3 +73,5 @@ Statement BrowserCategory(const QString &category);
 void Open(DataSet &ds, const Statement &s);
 
 } // namespace PickQueries
+
+} // namespace archives

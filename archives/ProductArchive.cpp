@@ -5,6 +5,9 @@
 #include "TDM.h"
 #include "TMain.h"
 #include "Tlogin.h"
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 namespace {
 
@@ -395,3 +398,5 @@ bool ProductArchive::BatchMnemonics()
     }
     return true;
 }
+
+} // namespace archives

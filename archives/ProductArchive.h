@@ -3,6 +3,9 @@
 // the link to the whole-piece product a product is split from.
 
 #include "Archive.h"
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 class ProductArchive : public Archive {
     Q_OBJECT
@@ -74,3 +77,5 @@ private:
     QString rememberedBarcode_, rememberedPart_;
     bool batchSaving_ = false;
 };
+
+} // namespace archives

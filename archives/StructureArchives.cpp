@@ -3,6 +3,9 @@
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 namespace {
 
@@ -320,3 +323,5 @@ void AccountArchive::AfterDelete()
 {
     ReopenShared(DM->Qbank);
 }
+
+} // namespace archives

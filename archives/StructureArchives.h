@@ -5,6 +5,9 @@
 // after a commit, so other forms never see a row that is not saved.
 
 #include "Archive.h"
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 class DepartmentArchive : public Archive {
     Q_OBJECT
@@ -85,3 +88,5 @@ protected:
 
 // Reopens a shared lookup of the data module that is open, so it shows what was committed.
 void ReopenShared(DataSet &q);
+
+} // namespace archives

@@ -24,6 +24,9 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 namespace {
 
@@ -918,3 +921,5 @@ bool TGGXZ::eventFilter(QObject *watched, QEvent *event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace archives

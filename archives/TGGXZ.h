@@ -7,8 +7,9 @@
 #include "PickTarget.h"
 #include <QDialog>
 #include <QMap>
+#include "ArchivesNamespace.h"
 
-class Grid;
+namespace core { class Grid; }
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -18,6 +19,9 @@ class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
 class QWidget;
+
+
+namespace archives {
 
 class TGGXZ : public QDialog {
     Q_OBJECT
@@ -124,3 +128,5 @@ private:
     QMap<int, QString> shopNames_;
     bool shopNamesLoaded_ = false;
 };
+
+} // namespace archives

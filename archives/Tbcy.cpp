@@ -18,6 +18,9 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 using ArchiveUi::edit;
 using ArchiveUi::place;
@@ -406,3 +409,5 @@ void Tbcy::reject()
         a->Cancel();
     QDialog::reject();
 }
+
+} // namespace archives

@@ -4,14 +4,18 @@
 
 #include "StructureArchives.h"
 #include <QDialog>
+#include "ArchivesNamespace.h"
 
-class ArchivePanel;
-class Grid;
+namespace core { class Grid; }
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
+
+namespace archives {
+
+class ArchivePanel;
 
 class Tbcy : public QDialog {
     Q_OBJECT
@@ -76,3 +80,5 @@ private:
 
     int page_ = 1;
 };
+
+} // namespace archives

@@ -15,6 +15,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 using ArchiveUi::edit;
 using ArchiveUi::place;
@@ -358,3 +361,5 @@ void Tgy::c1Click()
     }
     detail->setVisible(c1->isChecked());
 }
+
+} // namespace archives

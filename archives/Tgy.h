@@ -3,14 +3,18 @@
 
 #include "EmployeeArchive.h"
 #include <QWidget>
+#include "ArchivesNamespace.h"
 
-class ArchivePanel;
-class Grid;
+namespace core { class Grid; }
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QToolButton;
 class QTreeWidget;
+
+namespace archives {
+
+class ArchivePanel;
 
 class Tgy : public QWidget {
     Q_OBJECT
@@ -52,3 +56,5 @@ private:
     void fillPositions();
     void fillTree();
 };
+
+} // namespace archives

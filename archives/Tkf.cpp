@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 using ArchiveUi::edit;
 using ArchiveUi::place;
@@ -307,3 +310,5 @@ void Tkf::b7Click()
         TMain::ShowSubmitFailed();
     }
 }
+
+} // namespace archives

@@ -4,13 +4,17 @@
 
 #include "ContactArchive.h"
 #include <QWidget>
+#include "ArchivesNamespace.h"
 
-class ArchivePanel;
-class Grid;
+namespace core { class Grid; }
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QToolButton;
+
+namespace archives {
+
+class ArchivePanel;
 
 class Tkf : public QWidget {
     Q_OBJECT
@@ -51,3 +55,5 @@ private:
 
     bool stopLocked_ = false;
 };
+
+} // namespace archives

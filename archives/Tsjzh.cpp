@@ -13,6 +13,9 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 using ArchiveImport::Kind;
 
@@ -261,3 +264,5 @@ void Tsjzh::b5Click()
         TMain::ShowSubmitFailed(e);
     }
 }
+
+} // namespace archives

@@ -7,11 +7,15 @@
 #include "DataSet.h"
 #include "Workbook.h"
 #include <QWidget>
+#include "ArchivesNamespace.h"
 
-class Grid;
+namespace core { class Grid; }
 class QCheckBox;
 class QLabel;
 class QPushButton;
+
+
+namespace archives {
 
 class Tsjzh : public QWidget {
     Q_OBJECT
@@ -49,3 +53,5 @@ private:
     WorkbookSheet sheet_;
     bool open_ = false;
 };
+
+} // namespace archives

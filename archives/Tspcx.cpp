@@ -15,6 +15,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 template <class F> void Tspcx::guarded(F &&f)
 {
@@ -218,3 +221,5 @@ void Tspcx::showEvent(QShowEvent *e)
         sub->showMaximized();
     }
 }
+
+} // namespace archives

@@ -4,12 +4,16 @@
 
 #include "DataSet.h"
 #include <QWidget>
+#include "ArchivesNamespace.h"
 
-class Grid;
+namespace core { class Grid; }
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+
+namespace archives {
 
 class Tspcx : public QWidget {
     Q_OBJECT
@@ -44,3 +48,5 @@ private:
     void setCost(bool shown);
     bool maximised_ = false;
 };
+
+} // namespace archives

@@ -21,6 +21,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "ArchivesNamespace.h"
+
+namespace archives {
 
 using ArchiveUi::edit;
 using ArchiveUi::place;
@@ -629,3 +632,5 @@ bool Tspgl::PickProduct(int code, const ProductPick &p)
     e19->setFocus();
     return true;
 }
+
+} // namespace archives

@@ -6,9 +6,9 @@
 #include "PickTarget.h"
 #include "ProductArchive.h"
 #include <QWidget>
+#include "ArchivesNamespace.h"
 
-class ArchivePanel;
-class Grid;
+namespace core { class Grid; }
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -16,6 +16,10 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+
+namespace archives {
+
+class ArchivePanel;
 
 class Tspgl : public QWidget, public PickTarget {
     Q_OBJECT
@@ -92,3 +96,5 @@ private:
     DataSet::Row before_;
     bool shownOnce_ = false;
 };
+
+} // namespace archives

@@ -5,6 +5,8 @@
 #include "TMain.h"
 #include <QSqlError>
 
+namespace core {
+
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject *receiver, QEvent *event)
@@ -62,3 +64,5 @@ void Application::HandleUncaught(std::exception_ptr error)
         TMain::ShowSubmitFailed();
     }
 }
+
+} // namespace core

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <exception>
 
+namespace core {
+
 class Application : public QApplication {
 public:
     Application(int &argc, char **argv);
@@ -16,3 +18,5 @@ public:
     // What the guard does with an error that reached it (also for tests).
     static void HandleUncaught(std::exception_ptr error);
 };
+
+} // namespace core

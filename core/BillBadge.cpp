@@ -1,6 +1,8 @@
 #include "BillBadge.h"
 #include <QMouseEvent>
 
+namespace core {
+
 namespace {
 struct Look {
     const char *text;
@@ -41,3 +43,5 @@ void BillBadge::mouseReleaseEvent(QMouseEvent *e)
         emit clicked();
     QLabel::mouseReleaseEvent(e);
 }
+
+} // namespace core

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+namespace core {
+
 class BillBadge : public QLabel {
     Q_OBJECT
 public:
@@ -23,3 +25,5 @@ protected:
 private:
     int image_ = -1;
 };
+
+} // namespace core

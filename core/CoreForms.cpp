@@ -7,6 +7,8 @@
 #include "Tcddh.h"
 #include "Tjgxz.h"
 
+namespace core {
+
 void registerCoreForms()
 {
     using Way = FormRegistry::Way;
@@ -17,3 +19,5 @@ void registerCoreForms()
     FormRegistry::Register(QStringLiteral("TGG"), Way::Modal, [](QWidget *parent) { return new TGG(parent); });
     FormRegistry::Register(QStringLiteral("Tczrz"), Way::MdiChild, [](QWidget *parent) { return new Tczrz(parent); });
 }
+
+} // namespace core

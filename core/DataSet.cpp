@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+namespace core {
+
 DataSet::DataSet(QObject *parent) : QObject(parent) {}
 
 DataSet::DataSet(const QString &name, QObject *parent) : QObject(parent)
@@ -512,3 +514,5 @@ void DataSet::writeDelete(const Row &row)
     }
     Sql::exec(db_, QStringLiteral("delete from %1 where %2").arg(table_, where.join(QStringLiteral(" and "))), vals);
 }
+
+} // namespace core

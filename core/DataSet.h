@@ -13,6 +13,11 @@
 #include <QVector>
 #include <functional>
 
+class QSqlQuery;
+class QSqlRecord;
+
+namespace core {
+
 class DataSet : public QObject {
     Q_OBJECT
 public:
@@ -120,13 +125,13 @@ private:
     int field(const QString &name) const;   // throws on unknown names
     void rebuildVisible();
     void indexFields();
-    void loadFrom(class QSqlQuery &q);
-    void appendFrom(class QSqlQuery &q);
+    void loadFrom(QSqlQuery &q);
+    void appendFrom(QSqlQuery &q);
     QVariantList pageParams(int offset) const;
     void writeInsert(Row &row);
     void writeUpdate(const Row &before, Row &after);
     void writeDelete(const Row &row);
-    Row rowFromRecord(const class QSqlRecord &rec, const Row &base) const;
+    Row rowFromRecord(const QSqlRecord &rec, const Row &base) const;
 
     QSqlDatabase db_;
     QString sql_;
@@ -149,3 +154,5 @@ private:
     int fetched_ = 0;      // rows read from the database so far
     bool more_ = false;
 };
+
+} // namespace core

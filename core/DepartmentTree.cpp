@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QSet>
 
+namespace core {
+
 namespace {
 const QString Shop = QStringLiteral("shopid");
 } // namespace
@@ -119,3 +121,5 @@ QString DepartmentTree::NameOf(const DataSet &departments, int id, const TreeFie
     }
     return QString();
 }
+
+} // namespace core

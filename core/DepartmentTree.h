@@ -7,6 +7,8 @@
 
 #include <QTreeWidget>
 
+namespace core {
+
 class DataSet;
 
 // The columns a tree is built from.
@@ -44,3 +46,5 @@ protected:
 private:
     TreeFields fields_;
 };
+
+} // namespace core

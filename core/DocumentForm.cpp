@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace core {
+
 DocumentForm::DocumentForm(DocumentRoad *road, QWidget *parent) : QWidget(parent), road_(road)
 {
     road_->setParent(this);
@@ -772,3 +774,5 @@ void DocumentForm::RemoveCurrentLine()
     lines.remove();
     TotalsChanged();
 }
+
+} // namespace core

@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class BillBadge;
 class QCheckBox;
 class QDateEdit;
 class QLabel;
@@ -24,6 +23,10 @@ class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 class QGridLayout;
+
+namespace core {
+
+class BillBadge;
 
 class LookupCombo : public QComboBox {
 public:
@@ -185,3 +188,5 @@ private:
     bool recalculating_ = false;
     bool listInGrid_ = false;
 };
+
+} // namespace core

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace core {
+
 struct CopyGroups {
     int goods = 0, packing = 0, remark = 0, cost = 0, sales = 0, warranty = 0;
     QStringList fields;   // further line fields of the kind (订单号 of a purchase receipt)
@@ -99,3 +101,5 @@ struct DocumentKind {
     QString searchNameTable = QStringLiteral("联系资料");   // whose 名称 (编号 = that column) the search matches
     QString deleteLogDetail;        // the delete's log detail when it is not the number ("{流水号}")
 };
+
+} // namespace core

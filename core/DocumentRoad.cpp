@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace core {
+
 namespace {
 const QString No = QStringLiteral("单号");
 
@@ -702,3 +704,5 @@ void DocumentRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
     TMain::SearchBills(saveButton, edit, header, sql, params);
     ShowLines();
 }
+
+} // namespace core

@@ -9,6 +9,11 @@
 #include "DocumentKind.h"
 #include <QObject>
 
+class QAbstractButton;
+class QLineEdit;
+
+namespace core {
+
 class BillBadge;
 
 class DocumentRoad : public QObject {
@@ -47,7 +52,7 @@ public:
     // Recomputes the header totals from the lines (the footer does this while editing).
     void RecomputeTotals() { WriteTotals(); }
     // The search of the tool bar, by number or partner name.
-    virtual void Search(const class QAbstractButton *saveButton, class QLineEdit *edit);
+    virtual void Search(const QAbstractButton *saveButton, QLineEdit *edit);
     // A text of the kind with its number (%1) and the header values it names in
     // braces; a name that is no header column is asked of Term().
     QString Say(const QString &text, const QString &no = QString()) const;
@@ -129,3 +134,5 @@ private:
     int rememberedWarehouse_ = 0;
     QVariantList storedAtChange_;   // the stored header as 修改 found it
 };
+
+} // namespace core

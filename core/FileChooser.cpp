@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QFileDialog>
 
+namespace core {
+
 namespace {
 QtFileChooser qtChooser;
 FileChooser *installed = &qtChooser;
@@ -38,3 +40,5 @@ QString ScriptedFileChooser::openFileName(const QString &folder, const QString &
     proposed << folder;
     return answers_.isEmpty() ? QString() : answers_.takeFirst();
 }
+
+} // namespace core

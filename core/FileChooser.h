@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace core {
+
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
@@ -36,3 +38,5 @@ public:
 private:
     QStringList answers_;
 };
+
+} // namespace core

@@ -1,6 +1,8 @@
 #include "FloatFormat.h"
 #include <QStringList>
 
+namespace core {
+
 namespace {
 
 QStringList splitSections(const QString &pattern)
@@ -150,3 +152,5 @@ QString plainPattern(const QString &symbol, int decimals)
 }
 
 } // namespace FloatFormat
+
+} // namespace core

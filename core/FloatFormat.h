@@ -8,6 +8,8 @@
 #include "Money.h"
 #include <QString>
 
+namespace core {
+
 namespace FloatFormat {
 
 QString format(const QString &pattern, Money value);
@@ -18,3 +20,5 @@ QString signedPattern(const QString &symbol, int decimals);
 QString plainPattern(const QString &symbol, int decimals);
 
 } // namespace FloatFormat
+
+} // namespace core

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace core {
+
 namespace FormParts {
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text)
@@ -56,3 +58,5 @@ QLabel *pageTitle(QWidget *parent, const QString &text)
 }
 
 } // namespace FormParts
+
+} // namespace core

@@ -10,6 +10,9 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+
+namespace core {
+
 namespace FormParts {
 // A button that Enter in a box of its dialog does not press.
 QPushButton *button(QWidget *parent, const char *name, const QString &text);
@@ -19,3 +22,5 @@ QLabel *pageTitle(QWidget *parent, const QString &text);
 // 退出 of a list window: closes the form, or the sub-window that holds it in the main window.
 QPushButton *exitButton(QWidget *form, const char *name);
 } // namespace FormParts
+
+} // namespace core

@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QWidget>
 
+namespace core {
+
 namespace {
 struct Entry {
     FormRegistry::Way way;
@@ -71,3 +73,5 @@ QString FormRegistry::ClassForPrefix(const QString &prefix)
 {
     return prefixes().value(prefix.toUpper());
 }
+
+} // namespace core

@@ -11,6 +11,9 @@
 
 class QWidget;
 
+
+namespace core {
+
 class FormRegistry {
 public:
     enum class Way { MdiChild, Modal, Shown };
@@ -31,3 +34,5 @@ public:
     static void RegisterPrefix(const QString &prefix, const QString &className);
     static QString ClassForPrefix(const QString &prefix);
 };
+
+} // namespace core

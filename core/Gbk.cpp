@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cerrno>
 
+namespace core {
+
 namespace Gbk {
 
 QByteArray encode(const QString &text, char replacement)
@@ -68,3 +70,5 @@ QString cut(const QString &text, int bytes)
 }
 
 } // namespace Gbk
+
+} // namespace core

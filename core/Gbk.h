@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace core {
+
 namespace Gbk {
 // Unmappable characters become `replacement`, or are dropped when it is 0.
 QByteArray encode(const QString &text, char replacement = '?');
@@ -14,3 +16,5 @@ namespace Gbk {
 // The text cut to at most `bytes` GBK bytes, never inside a two-byte character.
 QString cut(const QString &text, int bytes);
 }
+
+} // namespace core

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTime>
 
+namespace core {
+
 struct Globals {
     // start-up (local settings)
     QString AppDir;              // with a trailing '/'
@@ -84,3 +86,5 @@ extern Globals G;
 inline constexpr const char *PrimaryAccountDb = "hytdata";
 // Name of the catalogue database that holds the account-set list.
 inline constexpr const char *CatalogDb = "zazo";
+
+} // namespace core

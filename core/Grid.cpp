@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <xlsxwriter.h>
 
+namespace core {
+
 namespace {
 
 bool isNumberKind(GridColumn::Kind k)
@@ -1488,3 +1490,5 @@ void GridFooter::paintEvent(QPaintEvent *)
                    p.fontMetrics().elidedText(c.text, Qt::ElideRight, cell.width()));
     }
 }
+
+} // namespace core

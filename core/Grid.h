@@ -14,10 +14,13 @@
 #include <QWidget>
 #include <functional>
 
+class QMenu;
+
+namespace core {
+
 class DataSet;
 class Grid;
 class GridFooter;
-class QMenu;
 
 struct GridColumn {
     enum Kind { Text, Int, Money, Qty, Date, DateTime, Bool, Percent };
@@ -260,3 +263,5 @@ protected:
 private:
     Grid *grid_;
 };
+
+} // namespace core

@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+namespace core {
+
 QString InstanceGuard::LockPath()
 {
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -22,3 +24,5 @@ bool InstanceGuard::Acquire()
         return true;
     return lock_.error() != QLockFile::LockFailedError;
 }
+
+} // namespace core

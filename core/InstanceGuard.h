@@ -4,6 +4,8 @@
 #include <QLockFile>
 #include <QString>
 
+namespace core {
+
 class InstanceGuard {
 public:
     InstanceGuard();
@@ -15,3 +17,5 @@ public:
 private:
     QLockFile lock_;
 };
+
+} // namespace core

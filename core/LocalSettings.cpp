@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+namespace core {
+
 namespace LocalSettings {
 
 QString ResolveAppDir()
@@ -275,3 +277,5 @@ int ReadPasswordIterations(const QString &iniPath)
 }
 
 } // namespace LocalSettings
+
+} // namespace core

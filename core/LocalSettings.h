@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace core {
+
 namespace LocalSettings {
 
 // AppDir: $KORVANE_HOME, else the executable's folder when it holds data/,
@@ -67,3 +69,5 @@ int ReadPasswordIterations(const QString &iniPath);
 inline const char *SupportAddress = "https://support.korvane.example/";
 
 } // namespace LocalSettings
+
+} // namespace core

@@ -4,6 +4,8 @@
 #include <QSqlError>
 #include <QUuid>
 
+namespace core {
+
 namespace {
 void openOrThrow(QSqlDatabase db)
 {
@@ -146,3 +148,5 @@ int LoginSession::WrongTries(const QString &name)
     return Sql::toInt(Sql::scalar(accountDb(), QStringLiteral("select wrongtries from userfiles where lower(name)=lower(?) and stop=0 limit 1"),
                                   {name.trimmed()}));
 }
+
+} // namespace core

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace core {
+
 class LoginSession {
 public:
     struct AccountSet {
@@ -66,3 +68,4 @@ private:
     bool accountOpen_ = false;
 };
 
+} // namespace core

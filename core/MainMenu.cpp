@@ -1,5 +1,7 @@
 #include "MainMenu.h"
 
+namespace core {
+
 namespace MainMenu {
 
 namespace {
@@ -152,3 +154,5 @@ const Item *Find(const QString &name)
 }
 
 } // namespace MainMenu
+
+} // namespace core

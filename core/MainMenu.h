@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+namespace core {
+
 namespace MainMenu {
 
 // right: a right number, NoRight, or AdminOnly (operator 1000 alone).
@@ -36,3 +38,5 @@ const Item *Find(const QString &name);
 inline const char *ServicesMenu = " 业务管理 ";
 
 } // namespace MainMenu
+
+} // namespace core

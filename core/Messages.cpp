@@ -5,6 +5,8 @@
 #include <QTranslator>
 #include <memory>
 
+namespace core {
+
 namespace {
 QtMessages qtMessages;
 Messages *installed = &qtMessages;
@@ -111,3 +113,5 @@ QStringList ScriptedMessages::texts() const
         out << s.text;
     return out;
 }
+
+} // namespace core

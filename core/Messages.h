@@ -10,6 +10,9 @@
 class QMessageBox;
 class QWidget;
 
+
+namespace core {
+
 class Messages {
 public:
     virtual ~Messages() = default;
@@ -78,3 +81,5 @@ public:
 private:
     Messages *previous_;
 };
+
+} // namespace core

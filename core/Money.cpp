@@ -1,5 +1,7 @@
 #include "Money.h"
 
+namespace core {
+
 namespace {
 
 __extension__ typedef __int128 Int128;
@@ -233,3 +235,5 @@ Money Money::operator/(Money o) const
     if (d < 0) { n = -n; d = -d; }
     return fromRaw(narrow(divRoundEven(n, d)));
 }
+
+} // namespace core

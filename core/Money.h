@@ -11,6 +11,8 @@
 #include <optional>
 #include <stdexcept>
 
+namespace core {
+
 // An amount outside what the type can hold (about ±922 trillion): refused
 // rather than wrapped round to a wrong figure.
 class MoneyOverflow : public std::overflow_error {
@@ -97,4 +99,6 @@ private:
     int64_t raw_ = 0;
 };
 
-Q_DECLARE_METATYPE(Money)
+} // namespace core
+
+Q_DECLARE_METATYPE(core::Money)

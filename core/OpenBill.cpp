@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QWidget>
 
+namespace core {
+
 namespace {
 
 struct BillKind {
@@ -93,3 +95,5 @@ void TGGSZ::OpenBillByNumber(const QString &number)
     // the form takes the number while it opens; nothing else may inherit it
     G.OpenBillPending = 0;
 }
+
+} // namespace core

@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QSqlQuery>
 
+namespace core {
+
 namespace OperatorAdmin {
 
 namespace {
@@ -462,3 +464,5 @@ bool RightsPage::RevokeAll()
 }
 
 } // namespace OperatorAdmin
+
+} // namespace core

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace core {
+
 namespace OperatorAdmin {
 
 // The box a refused entry sends the focus to.
@@ -90,3 +92,5 @@ void GrantAllRows(QSqlDatabase db, int userId);
 void RevokeAllRows(QSqlDatabase db, int userId);
 
 } // namespace OperatorAdmin
+
+} // namespace core

@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+namespace core {
+
 namespace OperatorPassword {
 
 namespace {
@@ -86,3 +88,5 @@ int PauseMs(int wrongTries)
 }
 
 } // namespace OperatorPassword
+
+} // namespace core

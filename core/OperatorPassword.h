@@ -10,6 +10,8 @@
 
 #include <QString>
 
+namespace core {
+
 namespace OperatorPassword {
 
 // A new stored value for a password, with a fresh salt.
@@ -26,3 +28,5 @@ QString LegacyHash(const QString &password);
 int PauseMs(int wrongTries);
 
 } // namespace OperatorPassword
+
+} // namespace core

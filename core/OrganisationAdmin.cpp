@@ -4,6 +4,8 @@
 #include "TDM.h"
 #include "TMain.h"
 
+namespace core {
+
 namespace OrganisationAdmin {
 
 namespace {
@@ -212,3 +214,5 @@ bool SaveLoginStyle(bool byCode)
 }
 
 } // namespace OrganisationAdmin
+
+} // namespace core

@@ -6,6 +6,8 @@
 #include "DataSet.h"
 #include <QString>
 
+namespace core {
+
 namespace OrganisationAdmin {
 
 enum class Field { None, Number, Name, Address, Phone, Person };
@@ -32,3 +34,5 @@ bool Delete(int shopId, const QString &shop);
 bool SaveLoginStyle(bool byCode);
 
 } // namespace OrganisationAdmin
+
+} // namespace core

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+namespace core {
+
 namespace PgTools {
 
 QString BinDir()
@@ -157,3 +159,5 @@ Result Dump(const ServerAddress &a, const QString &file, Progress *progress)
 }
 
 } // namespace PgTools
+
+} // namespace core

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace core {
+
 namespace PgTools {
 
 struct Result {
@@ -47,3 +49,5 @@ Result Dump(const ServerAddress &a, const QString &file, Progress *progress = nu
 QString PartFile(const QString &file);
 
 } // namespace PgTools
+
+} // namespace core

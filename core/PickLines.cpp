@@ -4,6 +4,8 @@
 #include "TDM.h"
 #include "TMain.h"
 
+namespace core {
+
 namespace PickLines {
 
 namespace {
@@ -196,3 +198,5 @@ int ImportOrderLines(int code, DataSet &orderLines, DataSet &lines, const QStrin
 }
 
 } // namespace PickLines
+
+} // namespace core

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+namespace core {
+
 class DataSet;
 
 namespace PickLines {
@@ -55,3 +57,5 @@ Money BookQuantity(int productId, int warehouse);
 int ImportOrderLines(int code, DataSet &orderLines, DataSet &lines, const QString &billNo);
 
 } // namespace PickLines
+
+} // namespace core

@@ -1,6 +1,8 @@
 #include "PickTarget.h"
 #include "DataSet.h"
 
+namespace core {
+
 namespace {
 int pendingCode = 0;
 PickTarget *pendingTarget = nullptr;
@@ -63,3 +65,5 @@ void End()
 }
 
 } // namespace Picking
+
+} // namespace core

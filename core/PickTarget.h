@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QString>
 
+namespace core {
+
 class DataSet;
 
 struct ContactPick {
@@ -66,3 +68,5 @@ int Code();
 PickTarget *Target();
 void End();
 } // namespace Picking
+
+} // namespace core

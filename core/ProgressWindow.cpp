@@ -4,6 +4,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 
+namespace core {
+
 ProgressWindow::ProgressWindow(QWidget *owner, const QString &title, const QString &what)
     : dialog_(std::make_unique<QProgressDialog>(owner)), what_(what)
 {
@@ -43,3 +45,5 @@ void ProgressWindow::Finished()
     // the message that follows is not covered by a finished progress window
     dialog_->hide();
 }
+
+} // namespace core

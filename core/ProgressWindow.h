@@ -10,6 +10,9 @@
 class QProgressDialog;
 class QWidget;
 
+
+namespace core {
+
 class ProgressWindow : public PgTools::Progress {
 public:
     ProgressWindow(QWidget *owner, const QString &title, const QString &what);
@@ -22,3 +25,5 @@ private:
     std::unique_ptr<QProgressDialog> dialog_;
     QString what_;
 };
+
+} // namespace core

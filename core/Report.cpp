@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <limits>
 
+namespace core {
+
 namespace Report {
 
 namespace {
@@ -831,3 +833,5 @@ void paintPage(QPainter &p, const Document &doc, int page, double pxPerMm)
 }
 
 } // namespace Report
+
+} // namespace core

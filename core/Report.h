@@ -15,8 +15,11 @@
 #include <QVector>
 #include <functional>
 
-class DataSet;
 class QPainter;
+
+namespace core {
+
+class DataSet;
 
 namespace Report {
 
@@ -128,3 +131,5 @@ QString chineseAmount(Money amount);
 QString plainText(const QVariant &v);
 
 } // namespace Report
+
+} // namespace core

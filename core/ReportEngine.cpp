@@ -15,6 +15,8 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 
+namespace core {
+
 namespace {
 QtReportUi qtUi;
 ReportUi *installedUi = &qtUi;
@@ -300,3 +302,5 @@ bool ReportEngine::print(const Report::Document &doc, QWidget *parent, bool with
     p.end();
     return true;
 }
+
+} // namespace core

@@ -11,8 +11,11 @@
 #include <QString>
 #include <QVector>
 
-class DataSet;
 class QWidget;
+
+namespace core {
+
+class DataSet;
 class ReportEngine;
 
 class ReportUi {
@@ -117,3 +120,5 @@ private:
     QVector<QPair<QString, QString>> variables_;
     QVector<QPair<QString, const DataSet *>> dataSets_;
 };
+
+} // namespace core

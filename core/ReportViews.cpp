@@ -25,6 +25,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace core {
+
 namespace {
 constexpr int Gap = 16;   // grey space around and between pages, px
 }
@@ -402,3 +404,5 @@ void QtReportUi::design(ReportEngine &engine)
     ReportDesigner dialog(engine, QApplication::activeWindow());
     dialog.exec();
 }
+
+} // namespace core

@@ -12,6 +12,9 @@ class QListWidget;
 class QPlainTextEdit;
 class QScrollArea;
 class QTimer;
+
+namespace core {
+
 class ReportEngine;
 
 // Pages of a laid-out report, one under the other, at a zoom.
@@ -89,3 +92,5 @@ private:
     Report::Template current_;
     bool valid_ = true;
 };
+
+} // namespace core

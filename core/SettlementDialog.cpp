@@ -1,3 +1,7 @@
 #include "SettlementDialog.h"
 
+namespace core {
+
 SettlementDialog *paymoney = nullptr;
+
+} // namespace core

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+namespace core {
+
 class SettlementDialog {
 public:
     virtual ~SettlementDialog() = default;
@@ -20,3 +22,5 @@ public:
 
 // The one instance of the run (nullptr until the trade library created it).
 extern SettlementDialog *paymoney;
+
+} // namespace core

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QStyle>
 
+namespace core {
+
 namespace Skins {
 
 namespace {
@@ -157,3 +159,5 @@ QIcon ProgramIcon()
 }
 
 } // namespace Skins
+
+} // namespace core

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QString>
 
+namespace core {
+
 namespace Skins {
 
 inline constexpr int Count = 8;
@@ -24,3 +26,5 @@ bool LoadSkinFile(const QString &path);
 QIcon ProgramIcon();
 
 } // namespace Skins
+
+} // namespace core

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QSqlError>
 
+namespace core {
+
 DbError::DbError(const QSqlError &error, const QString &context)
     : DbError(error.text() + (context.isEmpty() ? QString() : QStringLiteral(" [") + context + QLatin1Char(']')))
 {
@@ -123,3 +125,5 @@ void Transaction::rollback()
         db_.rollback();
     open_ = false;
 }
+
+} // namespace core

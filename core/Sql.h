@@ -12,6 +12,9 @@
 
 class QSqlError;
 
+
+namespace core {
+
 class DbError : public std::runtime_error {
 public:
     explicit DbError(const QString &message, const QString &state = QString())
@@ -75,3 +78,5 @@ private:
     QSqlDatabase db_;
     bool open_ = false;
 };
+
+} // namespace core

@@ -5,6 +5,8 @@
 #include "TMain.h"
 #include <functional>
 
+namespace core {
+
 namespace SystemInit {
 
 void Keep::setAll(bool on)
@@ -218,3 +220,5 @@ bool ClearSalesOutbound()
 }
 
 } // namespace SystemInit
+
+} // namespace core

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace core {
+
 namespace SystemInit {
 
 // The keep boxes: true keeps that archive.
@@ -38,3 +40,5 @@ bool ClearPosSales();
 bool ClearSalesOutbound();
 
 } // namespace SystemInit
+
+} // namespace core

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace core {
+
 namespace {
 const char *const StatsArea = "进入数据统计中心";
 const char *const AboutArea = "关于我们";
@@ -324,3 +326,5 @@ void TDH::paintEvent(QPaintEvent *)
     g.setColorAt(1, QColor(QLatin1String(c.to)));
     p.fillRect(rect(), g);
 }
+
+} // namespace core

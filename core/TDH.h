@@ -10,6 +10,9 @@ class QLabel;
 class QStackedWidget;
 class QListWidget;
 
+
+namespace core {
+
 class TDH : public QWidget {
     Q_OBJECT
 public:
@@ -57,3 +60,5 @@ private:
     bool watchingActivation_ = false;
     QPixmap background_;
 };
+
+} // namespace core

@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QUuid>
 
+namespace core {
+
 TDM *DM = nullptr;
 
 namespace {
@@ -486,3 +488,5 @@ void TDM::FilterEmployees(int on)
 {
     on ? Qemp.setFilter(shopFilter(G.OperatorShopId, "离职")) : Qemp.clearFilter();
 }
+
+} // namespace core

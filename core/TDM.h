@@ -10,6 +10,8 @@
 #include <QSqlDatabase>
 #include <memory>
 
+namespace core {
+
 struct ServerAddress {
     QString host;
     int port = 5432;
@@ -114,3 +116,5 @@ private:
 };
 
 extern TDM *DM;
+
+} // namespace core

@@ -18,6 +18,8 @@
 #include <QSettings>
 #include <QToolBar>
 
+namespace core {
+
 int64_t TGG::RoundHalfUp(Money value)
 {
     const int64_t whole = value.truncatedUnits();
@@ -158,3 +160,5 @@ bool TGG::LoadSkinFile(const QString &fileName)
         return Skins::LoadSkinFile(fileName);
     return false;
 }
+
+} // namespace core

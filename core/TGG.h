@@ -22,6 +22,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+
+namespace core {
+
 class Grid;
 
 class TGG : public QDialog {
@@ -152,3 +155,5 @@ private:
     bool newShop_ = false;
     QHash<int, QString> shopNames_;
 };
+
+} // namespace core

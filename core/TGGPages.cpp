@@ -25,6 +25,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace core {
+
 namespace {
 
 enum PageIndex { NewPage, PasswordPage, ListPage, RightsPageIndex, StylePage, ShopsPage };
@@ -800,3 +802,5 @@ void TGG::b24Click()
     }
     showShopRow();
 }
+
+} // namespace core

@@ -13,6 +13,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace core {
+
 TGGSZ::TGGSZ(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("GGSZ"));
@@ -153,3 +155,5 @@ void TGGSZ::b5Click()
 {
     store.PreviewCurrent();
 }
+
+} // namespace core

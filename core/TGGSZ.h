@@ -8,7 +8,6 @@
 #include "WorkstationAdmin.h"
 #include <QDialog>
 
-class Grid;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -17,6 +16,10 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
+
+namespace core {
+
+class Grid;
 class DataSet;
 
 class TGGSZ : public QDialog {
@@ -90,3 +93,5 @@ private:
     void fillLookup(QComboBox *box, DataSet &q, const QString &textField, int current);
     bool keepAllNext_ = true;
 };
+
+} // namespace core

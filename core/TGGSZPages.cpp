@@ -22,6 +22,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace core {
+
 void TGGSZ::closeEvent(QCloseEvent *e)
 {
     if (DM) {
@@ -393,3 +395,5 @@ void TGGSZ::b16Click()
     }
     BasicSettings::Save(v);
 }
+
+} // namespace core

@@ -33,6 +33,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+namespace core {
+
 TMain *Main = nullptr;
 
 namespace {
@@ -651,3 +653,5 @@ void TMain::SetTerminateHook(std::function<void()> hook)
 {
     terminateHook = std::move(hook);
 }
+
+} // namespace core

@@ -10,17 +10,20 @@
 #include <QVariant>
 #include <functional>
 
-class DataSet;
 class QLineEdit;
 class QComboBox;
 class QAbstractButton;
 class QLabel;
-class BillBadge;
 class QAction;
 class QMenu;
 class QMdiArea;
 class QTimer;
 class QToolBar;
+
+namespace core {
+
+class DataSet;
+class BillBadge;
 struct PrintRequest;
 enum class PrintOutcome : int;
 
@@ -178,3 +181,5 @@ private:
 };
 
 extern TMain *Main;
+
+} // namespace core

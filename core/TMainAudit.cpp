@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+namespace core {
+
 void TMain::MarkUnaudited(BillBadge *badge)
 {
     badge->setImage(BillBadge::Unaudited);
@@ -80,3 +82,5 @@ void TMain::SearchBills(const QAbstractButton *saveButton, QLineEdit *searchEdit
     query.last();
     ShowInfo(QStringLiteral("共查询业务单据共：") + QString::number(query.recordCount()) + QStringLiteral(" 单"));
 }
+
+} // namespace core

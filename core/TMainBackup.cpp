@@ -7,6 +7,8 @@
 #include "TMain.h"
 #include "Tlogin.h"
 
+namespace core {
+
 bool TMain::BackupAllowed()
 {
     if (!Tlogin::CheckRight(38))
@@ -54,3 +56,5 @@ bool TMain::BackupAccountSet(const QString &path)
     ShowInfo(G.ShopName + QStringLiteral("管理系统数据备份成功!"));
     return true;
 }
+
+} // namespace core

@@ -10,6 +10,8 @@
 #include <QHostInfo>
 #include <QLineEdit>
 
+namespace core {
+
 Globals G;
 
 void TMain::ShowInfo(const QString &text)
@@ -254,3 +256,5 @@ bool TMain::HostResolves(const QString &host)
     const QHostInfo info = QHostInfo::fromName(host.trimmed());
     return info.error() == QHostInfo::NoError && !info.addresses().isEmpty();
 }
+
+} // namespace core

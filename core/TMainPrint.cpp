@@ -8,6 +8,8 @@
 #include "TMain.h"
 #include "Tlogin.h"
 
+namespace core {
+
 bool TMain::PrepareReport(const QString &name)
 {
     ReportEngine &engine = ReportEngine::instance();
@@ -75,3 +77,5 @@ PrintOutcome TMain::PrintReport(const PrintRequest &request)
     ReportUi::current().preview(engine);
     return PrintOutcome::Printed;
 }
+
+} // namespace core

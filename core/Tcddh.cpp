@@ -4,6 +4,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace core {
+
 namespace {
 struct Page {
     const char *title;
@@ -68,3 +70,5 @@ void Tcddh::showEvent(QShowEvent *e)
         if (!sub->isMaximized())
             sub->showMaximized();
 }
+
+} // namespace core

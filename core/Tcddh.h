@@ -4,6 +4,9 @@
 
 class QTabWidget;
 
+
+namespace core {
+
 class Tcddh : public QWidget {
     Q_OBJECT
 public:
@@ -13,3 +16,5 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
 };
+
+} // namespace core

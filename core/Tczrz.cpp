@@ -15,6 +15,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+namespace core {
+
 namespace OperatorLog {
 
 namespace {
@@ -219,3 +221,5 @@ void Tczrz::LogDblClick()
         return;
     OperatorLog::OpenBillByNumber(OperatorLog::NumberOfLine(Q2.text(QStringLiteral("操作流程"))));
 }
+
+} // namespace core

@@ -7,9 +7,12 @@
 #include <QWidget>
 #include <functional>
 
-class Grid;
 class QLineEdit;
 class QPushButton;
+
+namespace core {
+
+class Grid;
 
 // The database side of the window.
 namespace OperatorLog {
@@ -45,3 +48,5 @@ public:
     QLineEdit *e1 = nullptr;
     QPushButton *b1 = nullptr, *b2 = nullptr, *b3 = nullptr, *b4 = nullptr;
 };
+
+} // namespace core

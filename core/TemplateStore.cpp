@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace core {
+
 TemplateStore::TemplateStore()
 {
     Q1.setUpdateTable(QStringLiteral("AcRpt"), {QStringLiteral("autoid")});
@@ -173,3 +175,5 @@ bool TemplateStore::PreviewCurrent()
     Q1.setRecNo(keep);
     return true;
 }
+
+} // namespace core

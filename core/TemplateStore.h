@@ -6,6 +6,8 @@
 #include "DataSet.h"
 #include <QString>
 
+namespace core {
+
 class TemplateStore {
 public:
     TemplateStore();
@@ -29,3 +31,5 @@ private:
     void reopen();
     QString search_;
 };
+
+} // namespace core

@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace core {
+
 namespace {
 const char *const AllShops = "企业所有机构";
 }
@@ -123,3 +125,5 @@ void Tjgxz::b4Click()
     // an operator limited to his organisation: the dialog stays for 退出
     G.ScopeShopId = G.OperatorShopId;
 }
+
+} // namespace core

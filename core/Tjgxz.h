@@ -8,6 +8,9 @@
 class QComboBox;
 class QPushButton;
 
+
+namespace core {
+
 class Tjgxz : public QDialog {
     Q_OBJECT
 public:
@@ -33,3 +36,5 @@ public:
     QPushButton *b5 = nullptr;
     QPushButton *picture = nullptr;
 };
+
+} // namespace core

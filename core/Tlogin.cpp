@@ -25,6 +25,8 @@
 #include <QSqlRecord>
 #include <QVBoxLayout>
 
+namespace core {
+
 Tlogin *login = nullptr;
 
 QString Tlogin::CatalogName = QString::fromLatin1(CatalogDb);
@@ -582,3 +584,5 @@ void Tlogin::ShowSelectDialog(int code, PickTarget *target)
     if (wasOpen)
         QMetaObject::invokeMethod(w, "CallerChanged");
 }
+
+} // namespace core

@@ -4,13 +4,16 @@
 #include "LoginSession.h"
 #include <QDialog>
 
-class BillBadge;
 class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class Grid;
 class QPushButton;
+
+namespace core {
+
+class BillBadge;
+class Grid;
 
 class Tlogin : public QDialog {
     Q_OBJECT
@@ -122,3 +125,5 @@ private:
 };
 
 extern Tlogin *login;
+
+} // namespace core

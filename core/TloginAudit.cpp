@@ -8,6 +8,8 @@
 #include "Tlogin.h"
 #include <QAbstractButton>
 
+namespace core {
+
 void Tlogin::ToggleBillAudit(const QString &billNo, BillBadge *badge, const QAbstractButton *saveButton)
 {
     if (!CheckRight(12))
@@ -39,3 +41,5 @@ void Tlogin::ToggleBillAudit(const QString &billNo, BillBadge *badge, const QAbs
     TMain::ShowInfo(QStringLiteral("业务单据-单号：") + billNo + (audit ? QStringLiteral(" 审核成功~！") : QStringLiteral(" 反审核成功~！")));
     badge->setImage(audit ? BillBadge::Audited : BillBadge::Unaudited);
 }
+
+} // namespace core

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace core {
+
 QString Tlogin::GridLayoutPath(const QString &name)
 {
     return G.AppDir + QStringLiteral("data/") + name + QStringLiteral(".ini");
@@ -59,3 +61,5 @@ bool Tlogin::SaveGridAsExcel(Grid *grid, const QString &title)
     }
     return true;
 }
+
+} // namespace core

@@ -21,6 +21,9 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+namespace core {
+
 #endif
 
 QString Tlogin::IdentityOverride;
@@ -252,3 +255,5 @@ bool Tlogin::CheckWorkstation()
         return false;
     }
 }
+
+} // namespace core

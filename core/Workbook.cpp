@@ -7,6 +7,8 @@
 #include <freexl.h>
 #include <zip.h>
 
+namespace core {
+
 QString WorkbookCell::asText() const
 {
     switch (type) {
@@ -432,3 +434,5 @@ bool ReadSheet(const QString &path, const QString &sheetName, WorkbookSheet *out
 }
 
 } // namespace Workbook
+
+} // namespace core

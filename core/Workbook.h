@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+namespace core {
+
 struct WorkbookCell {
     enum Type { Empty, Text, Number };
     Type type = Empty;
@@ -41,3 +43,5 @@ bool ReadSheet(const QString &path, const QString &sheetName, WorkbookSheet *out
 QString PlainNumber(double value);
 
 } // namespace Workbook
+
+} // namespace core

@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+namespace core {
+
 namespace WorkstationAdmin {
 
 Machines::Machines()
@@ -179,3 +181,5 @@ bool Save(const Values &v)
 }
 
 } // namespace BasicSettings
+
+} // namespace core

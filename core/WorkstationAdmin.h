@@ -7,6 +7,8 @@
 #include "DataSet.h"
 #include <QString>
 
+namespace core {
+
 namespace WorkstationAdmin {
 
 // The rows of jywjh; every change in the grid is written at once. A machine
@@ -50,3 +52,5 @@ bool Check(const Values &v);
 bool Save(const Values &v);
 
 } // namespace BasicSettings
+
+} // namespace core

@@ -1,4 +1,9 @@
 // Program entry of Korvane.
+#include "ReportForms.h"
+#include "ServiceForms.h"
+#include "FinanceForms.h"
+#include "WarehouseForms.h"
+#include "TradeForms.h"
 #include "Application.h"
 #include "ArchiveForms.h"
 #include "CoreForms.h"
@@ -12,12 +17,22 @@
 #include "Tlogin.h"
 #include <QApplication>
 
+namespace core {}
+namespace archives {}
+namespace trade {}
+namespace warehouse {}
+namespace finance {}
+namespace services {}
+namespace reports {}
+using namespace core;
+using namespace archives;
+using namespace trade;
+using namespace warehouse;
+using namespace finance;
+using namespace services;
+using namespace reports;
+
 // Each library's forms, registered with the main window's registry.
-void registerTradeForms();
-void registerWarehouseForms();
-void registerFinanceForms();
-void registerServiceForms();
-void registerReportForms();
 
 int main(int argc, char *argv[])
 {

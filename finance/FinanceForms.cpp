@@ -1,4 +1,5 @@
 // The finance forms in the main window's registry.
+#include "FinanceForms.h"
 #include "FormRegistry.h"
 #include "IncomeBill.h"
 #include "Twlgz.h"
@@ -6,6 +7,9 @@
 #include "Tyfk.h"
 #include "Tyhzz.h"
 #include "Voucher.h"
+#include "FinanceNamespace.h"
+
+namespace finance {
 
 void registerFinanceForms()
 {
@@ -22,3 +26,5 @@ void registerFinanceForms()
     for (const Inquiry::Kind &k : Inquiry::Kinds())
         FormRegistry::Register(k.className, Way::MdiChild, [&k](QWidget *parent) { return new InquiryWindow(k, parent); });
 }
+
+} // namespace finance

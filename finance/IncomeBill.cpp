@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "FinanceNamespace.h"
+
+namespace finance {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -373,3 +376,5 @@ PrintRequest IncomeBill::MakePrintRequest(const QString &templateName)
                    {w + L("备注"), h.text(L("备注")).trimmed()}};
     return r;
 }
+
+} // namespace finance

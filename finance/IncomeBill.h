@@ -8,12 +8,16 @@
 #include "DocumentForm.h"
 #include "DocumentRoad.h"
 #include "TDM.h"
+#include "FinanceNamespace.h"
 
-class DepartmentTree;
+namespace core { class DepartmentTree; }
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+
+namespace finance {
 
 struct IncomeBillMember {
     DocumentKind kind;
@@ -102,3 +106,5 @@ class Tkzyw : public IncomeBill {
 public:
     explicit Tkzyw(QWidget *parent = nullptr) : IncomeBill(IncomeBillMember::Expense(), parent) {}
 };
+
+} // namespace finance

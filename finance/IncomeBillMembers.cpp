@@ -1,5 +1,8 @@
 // The income and expense vouchers: where they differ.
 #include "IncomeBill.h"
+#include "FinanceNamespace.h"
+
+namespace finance {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -63,3 +66,5 @@ IncomeBillMember IncomeBillMember::Expense()
     m.templateName = L("其它支出票据-1.apt");
     return m;
 }
+
+} // namespace finance

@@ -7,6 +7,9 @@
 #include "TMain.h"
 #include "Tlogin.h"
 #include <QSqlQuery>
+#include "FinanceNamespace.h"
+
+namespace finance {
 
 namespace Inquiry {
 
@@ -178,3 +181,5 @@ const Kind *Find(const QString &className)
 }
 
 } // namespace Inquiry
+
+} // namespace finance

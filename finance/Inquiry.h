@@ -16,8 +16,12 @@
 #include <QVariantList>
 #include <QVector>
 #include <functional>
+#include "FinanceNamespace.h"
 
-class DataSet;
+namespace core { class DataSet; }
+
+
+namespace finance {
 
 namespace Inquiry {
 
@@ -158,3 +162,5 @@ const Kind *Find(const QString &className);
 extern std::function<void(const QString &)> OpenBillByNumber;
 
 } // namespace Inquiry
+
+} // namespace finance

@@ -2,6 +2,9 @@
 #include "DataSet.h"
 #include "Globals.h"
 #include "Inquiry.h"
+#include "FinanceNamespace.h"
+
+namespace finance {
 
 namespace Inquiry {
 
@@ -230,3 +233,5 @@ const QVector<Kind> &Kinds()
 }
 
 } // namespace Inquiry
+
+} // namespace finance

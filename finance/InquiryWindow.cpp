@@ -22,6 +22,9 @@
 #include <QSqlQuery>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include "FinanceNamespace.h"
+
+namespace finance {
 
 using namespace Inquiry;
 
@@ -425,3 +428,5 @@ void InquiryWindow::bsSkinXFormButton3Click()
     }
     open(last_);
 }
+
+} // namespace finance

@@ -9,14 +9,21 @@
 #include "PickTarget.h"
 #include <QHash>
 #include <QWidget>
+#include "FinanceNamespace.h"
 
-class Grid;
+namespace core { class Grid; }
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+
+class QResizeEvent;
+class QHBoxLayout;
+
+namespace finance {
 
 class InquiryWindow : public QWidget, public PickTarget {
     Q_OBJECT
@@ -58,10 +65,10 @@ public:
     DataSet Q1{QStringLiteral("Q1")};
 
 protected:
-    void resizeEvent(class QResizeEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void buildToolBar(class QHBoxLayout *bar);
+    void buildToolBar(QHBoxLayout *bar);
     void buildGrid();
     void open(const Inquiry::Built &b);
     void applyLocalFilter();
@@ -72,3 +79,5 @@ private:
     Inquiry::Built last_;                          // the query the list shows
     QHash<int, QPair<bool, int>> readAudits_;      // 自动编号 -> 审核, 审核员 as read
 };
+
+} // namespace finance

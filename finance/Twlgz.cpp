@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include "FinanceNamespace.h"
+
+namespace finance {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -456,3 +459,5 @@ PrintRequest Twlgz::MakePrintRequest(const QString &templateName)
                    {L("结余金额"), e_balance->text()}};
     return r;
 }
+
+} // namespace finance

@@ -7,6 +7,7 @@
 
 #include "DocumentForm.h"
 #include "DocumentRoad.h"
+#include "FinanceNamespace.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,6 +15,9 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+
+
+namespace finance {
 
 class LoanRoad : public DocumentRoad {
     Q_OBJECT
@@ -79,3 +83,5 @@ protected:
 private:
     void showBalance();
 };
+
+} // namespace finance

@@ -16,6 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include "FinanceNamespace.h"
+
+namespace finance {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -234,4 +237,4 @@ void Tyfk::DocumentShown()
     a5Change();
 }
 
-
+} // namespace finance

@@ -5,11 +5,15 @@
 
 #include "DocumentForm.h"
 #include "DocumentRoad.h"
+#include "FinanceNamespace.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+
+namespace finance {
 
 class PrepaymentRoad : public DocumentRoad {
     Q_OBJECT
@@ -55,3 +59,5 @@ protected:
     QVector<GridColumn> LineColumns() override { return {}; }
     void DocumentShown() override;
 };
+
+} // namespace finance

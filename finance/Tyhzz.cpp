@@ -12,6 +12,9 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QToolButton>
+#include "FinanceNamespace.h"
+
+namespace finance {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -195,3 +198,5 @@ PrintRequest Tyhzz::MakePrintRequest(const QString &templateName)
                    {L("支出备注"), h.text(L("备注")).trimmed()}};
     return r;
 }
+
+} // namespace finance

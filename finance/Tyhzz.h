@@ -5,10 +5,14 @@
 
 #include "DocumentForm.h"
 #include "DocumentRoad.h"
+#include "FinanceNamespace.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+
+
+namespace finance {
 
 class BankTransferRoad : public DocumentRoad {
     Q_OBJECT
@@ -42,3 +46,5 @@ protected:
     QVector<GridColumn> LineColumns() override { return {}; }
     void StateApplied() override;
 };
+
+} // namespace finance

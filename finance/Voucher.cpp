@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QToolButton>
+#include "FinanceNamespace.h"
+
+namespace finance {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -568,3 +571,5 @@ void Voucher::closeEvent(QCloseEvent *e)
     DM->FilterAccounts(0);
     G.*m_.editing = 0;
 }
+
+} // namespace finance

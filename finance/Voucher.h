@@ -7,14 +7,18 @@
 #include "DocumentForm.h"
 #include "DocumentRoad.h"
 #include "Globals.h"
+#include "FinanceNamespace.h"
 
-class Grid;
+namespace core { class Grid; }
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+
+namespace finance {
 
 struct VoucherMember {
     DocumentKind kind;
@@ -142,3 +146,5 @@ class Tskyw : public Voucher {
 public:
     explicit Tskyw(QWidget *parent = nullptr) : Voucher(VoucherMember::Receipt(), parent) {}
 };
+
+} // namespace finance

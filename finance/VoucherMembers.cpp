@@ -1,5 +1,8 @@
 // The payment and the receipt voucher: everything in which they differ.
 #include "Voucher.h"
+#include "FinanceNamespace.h"
+
+namespace finance {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -88,3 +91,5 @@ VoucherMember VoucherMember::Receipt()
     m.emptyPartnerList = L("系统暂没有应收款数据~!");
     return m;
 }
+
+} // namespace finance

@@ -9,10 +9,13 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include "ReportsNamespace.h"
 
-class DataSet;
+namespace core { class DataSet; }
 
-namespace Report {
+
+namespace reports {
+
 
 struct Filter;
 
@@ -141,4 +144,5 @@ extern std::function<void(const QString &)> OpenBillByNumber;
 const QVector<Kind> &Kinds();
 const Kind *Find(const QString &className);
 
-} // namespace Report
+
+} // namespace reports

@@ -4,8 +4,10 @@
 #include "Sql.h"
 #include "ReportKind.h"
 #include "TGGSZ.h"
+#include "ReportsNamespace.h"
 
-namespace Report {
+namespace reports {
+
 
 std::function<void(const QString &)> OpenBillByNumber = &TGGSZ::OpenBillByNumber;
 
@@ -980,4 +982,5 @@ const Kind *Find(const QString &className)
     return nullptr;
 }
 
-} // namespace Report
+
+} // namespace reports

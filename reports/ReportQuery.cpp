@@ -5,8 +5,10 @@
 #include "TDM.h"
 #include "Tlogin.h"
 #include <QSqlQuery>
+#include "ReportsNamespace.h"
 
-namespace Report {
+namespace reports {
+
 
 namespace {
 
@@ -199,4 +201,5 @@ QStringList FillItems(Fill fill, const QString &oneItem)
     return out;
 }
 
-} // namespace Report
+
+} // namespace reports

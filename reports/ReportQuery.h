@@ -7,10 +7,13 @@
 #include "ReportKind.h"
 #include <QDate>
 #include <QVariantList>
+#include "ReportsNamespace.h"
 
-class DataSet;
+namespace core { class DataSet; }
 
-namespace Report {
+
+namespace reports {
+
 
 // What the filter controls hold at the moment of 查询.
 struct Filter {
@@ -53,4 +56,5 @@ void Open(const QSqlDatabase &db, const Kind &k, const Filter &f, const Built &b
 // The items a name box or text list offers for a fill kind.
 QStringList FillItems(Fill fill, const QString &oneItem = {});
 
-} // namespace Report
+
+} // namespace reports

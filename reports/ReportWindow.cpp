@@ -28,8 +28,10 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include "ReportsNamespace.h"
 
-using namespace Report;
+namespace reports {
+
 
 void ReportCombo::showPopup()
 {
@@ -468,7 +470,7 @@ void ReportWindow::openBuilt(const Built &b, const Filter *f)
     try {
         QSqlDatabase db = DM->CON1();
         if (f)
-            Report::Open(db, kind_, *f, b, Q1);
+            reports::Open(db, kind_, *f, b, Q1);
         else
             DM->OpenSql(Q1, b.sql, b.params);
     } catch (const DbError &e) {
@@ -607,5 +609,7 @@ void ReportWindow::gv1DblClick()
         return;
     const int row = G1->currentRow();
     const QString no = row >= 0 && Q1.isActive() ? Q1.valueAt(row, kind_.openColumn).toString() : QString();
-    Report::OpenBillByNumber(no);
+    reports::OpenBillByNumber(no);
 }
+
+} // namespace reports

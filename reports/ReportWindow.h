@@ -9,8 +9,9 @@
 #include "ReportQuery.h"
 #include <QComboBox>
 #include <QWidget>
+#include "ReportsNamespace.h"
 
-class Grid;
+namespace core { class Grid; }
 class QCheckBox;
 class QDateEdit;
 class QLabel;
@@ -18,6 +19,14 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QAction;
+
+
+class QRadioButton;
+namespace core { class DepartmentTree; }
+class QResizeEvent;
+class QHBoxLayout;
+
+namespace reports {
 
 // A list box that says when its list opens and closes.
 class ReportCombo : public QComboBox {
@@ -34,12 +43,12 @@ signals:
 class ReportWindow : public QWidget, public PickTarget {
     Q_OBJECT
 public:
-    ReportWindow(const Report::Kind &kind, QWidget *parent = nullptr);
+    ReportWindow(const reports::Kind &kind, QWidget *parent = nullptr);
     ~ReportWindow() override;
 
-    const Report::Kind &kind() const { return kind_; }
+    const reports::Kind &kind() const { return kind_; }
     // The state of the filter controls.
-    Report::Filter CurrentFilter() const;
+    reports::Filter CurrentFilter() const;
     // The text of the name box (list or edit).
     QString NameText() const;
     void SetNameText(const QString &text);
@@ -77,25 +86,27 @@ public:
     ReportCombo *fnrList = nullptr; // the name box as a list
     QLineEdit *fnrEdit = nullptr;   // ... or as an edit
     QPushButton *fnrButton = nullptr;
-    QList<class QRadioButton *> radios;
+    QList<QRadioButton *> radios;
     QList<QCheckBox *> kindBoxes;
-    class DepartmentTree *dt2 = nullptr;   // the department tree of the name box button
+    DepartmentTree *dt2 = nullptr;   // the department tree of the name box button
     QLineEdit *m[4] = {nullptr, nullptr, nullptr, nullptr};
     QLabel *mLabel[4] = {nullptr, nullptr, nullptr, nullptr};
     Grid *G1 = nullptr;
     DataSet Q1{QStringLiteral("Q1")};
 
 protected:
-    void resizeEvent(class QResizeEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void buildToolBar(class QHBoxLayout *bar);
+    void buildToolBar(QHBoxLayout *bar);
     void buildGrid();
-    void fillNameBox(const Report::Choice &c);
-    void openBuilt(const Report::Built &b, const Report::Filter *f = nullptr);
+    void fillNameBox(const reports::Choice &c);
+    void openBuilt(const reports::Built &b, const reports::Filter *f = nullptr);
     void applyColumnVisibility();
     void focusName();
 
-    Report::Kind kind_;
+    reports::Kind kind_;
     QLabel *dateTo_ = nullptr;
 };
+
+} // namespace reports

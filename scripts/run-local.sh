@@ -48,23 +48,14 @@ value() { pg_psql -tA "$@"; }
 # never goes on a command line (every local user can read those in the process list) nor
 # into SQL text: sqlite3 reads it from an owner-only file, psql from its environment.
 local_db=$KORVANE_HOME/data/VOZI.db
-if [ ! -f "$local_db" ]; then
-  umask 077
-  cat "$top"/db/local/*.sql | sqlite3 "$local_db"
+pw=""
+if [ -f "$local_db" ]; then
+  pw=$(sqlite3 "$local_db" <<<"select web3 from 一般数据表 order by 编号 limit 1")
 fi
-chmod 600 "$local_db"
-case $PGPORT in ''|*[!0-9]*) echo "not a port number: $PGPORT" >&2; exit 1 ;; esac
-pw=$(sqlite3 "$local_db" <<<"select web3 from 一般数据表 order by 编号 limit 1")
 if [ -z "$pw" ]; then
   pw=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
 fi
-pwfile=$(umask 077 && mktemp)
-trap 'rm -f "$pwfile"' EXIT
-printf '%s' "$pw" > "$pwfile"
-sqlite3 "$local_db" <<SQL
-update 一般数据表 set type='单机', web1='', web2='korvane', web3=cast(readfile('$pwfile') as text), web4='hytdata', web6='$PGPORT';
-SQL
-rm -f "$pwfile"
+KORVANE_DB_PASSWORD=$pw "$top/scripts/point-local-settings.sh" "$KORVANE_HOME" "$PGPORT" korvane hytdata
 echo "local settings: $local_db"
 
 if [ "$(value -d postgres <<<"select 1 from pg_roles where rolname = 'korvane'")" != 1 ]; then
@@ -85,9 +76,26 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR=$KORVANE_HOME/run
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 fi
+run=("$exe")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "starting $exe (no display: under xvfb-run)"
-  exec xvfb-run -a "$exe"
+  run=(xvfb-run -a "$exe")
+else
+  echo "starting $exe"
 fi
-echo "starting $exe"
-exec "$exe"
+# what the program says on its error output is kept, and shown as it comes
+log=$KORVANE_HOME/korvane.log
+echo "--- $(date '+%F %T') $exe" >> "$log"
+set +e
+"${run[@]}" 2> >(tee -a "$log" >&2)
+status=$?
+set -e
+if [ $status -gt 128 ]; then
+  sig=$((status - 128))
+  name=$(kill -l $sig 2>/dev/null || echo "?")
+  echo "Korvane crashed: it ended by signal $sig (SIG$name), exit status $status." >&2
+  echo "Its error output is in $log; the database server's log is $pgroot/server.log." >&2
+elif [ $status -ne 0 ]; then
+  echo "Korvane ended with status $status; its error output is in $log." >&2
+fi
+exit $status

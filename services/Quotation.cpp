@@ -16,6 +16,9 @@
 #include <QHash>
 #include <QTreeView>
 #include <algorithm>
+#include "ServicesNamespace.h"
+
+namespace services {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -545,3 +548,5 @@ void QuoteForm::TotalsChanged()
     else
         ProfitTotalsChanged(Money(), Money());
 }
+
+} // namespace services

@@ -8,9 +8,13 @@
 
 #include "DocumentForm.h"
 #include "DocumentRoad.h"
+#include "ServicesNamespace.h"
 
 class QLineEdit;
 class QPushButton;
+
+
+namespace services {
 
 struct QuoteMember {
     DocumentKind kind;
@@ -112,3 +116,5 @@ protected:
     virtual void ProfitTotalsChanged(Money cost, Money profit) { (void)cost; (void)profit; }
     void shareName(const QString &name);
 };
+
+} // namespace services

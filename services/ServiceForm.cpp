@@ -21,6 +21,9 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "ServicesNamespace.h"
+
+namespace services {
 
 ServiceForm::ServiceForm(ServiceRoad *road, QWidget *parent) : QWidget(parent), road_(road)
 {
@@ -475,3 +478,5 @@ void ServiceForm::FillEmployees(QComboBox *box)
     box->setCurrentIndex(-1);
     box->blockSignals(blocked);
 }
+
+} // namespace services

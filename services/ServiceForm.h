@@ -11,8 +11,9 @@
 #include "ReportEngine.h"
 #include "ServiceRoad.h"
 #include <QWidget>
+#include "ServicesNamespace.h"
 
-class BillBadge;
+namespace core { class BillBadge; }
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -21,6 +22,11 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
+
+
+class QCloseEvent;
+
+namespace services {
 
 class ServiceForm : public QWidget, public PickTarget {
     Q_OBJECT
@@ -91,7 +97,7 @@ protected:
     // Settlement is possible for the record shown (the 收款 button).
     virtual bool MaySettle() const;
 
-    void closeEvent(class QCloseEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
     // Detail boxes in the kind's grid: a right-aligned caption at (row, col)
     // and the box bound to its field beside it, spanning span columns.
@@ -120,3 +126,5 @@ private:
     ServiceRoad *road_;
     ArchivePanel *panel_;
 };
+
+} // namespace services

@@ -1,4 +1,5 @@
 // The business service forms in the main window's registry.
+#include "ServiceForms.h"
 #include "FormRegistry.h"
 #include "Tdiy.h"
 #include "Twjfx.h"
@@ -9,6 +10,9 @@
 #include "Twx.h"
 #include "Tywbj.h"
 #include "Tywwb.h"
+#include "ServicesNamespace.h"
+
+namespace services {
 
 void registerServiceForms()
 {
@@ -23,3 +27,5 @@ void registerServiceForms()
     FormRegistry::Register(QStringLiteral("Tywgj"), Way::MdiChild, [](QWidget *parent) { return new Tywgj(parent); });
     FormRegistry::Register(QStringLiteral("Trcgl"), Way::MdiChild, [](QWidget *parent) { return new Trcgl(parent); });
 }
+
+} // namespace services

@@ -6,6 +6,9 @@
 #include "TDM.h"
 #include "TMain.h"
 #include "Tlogin.h"
+#include "ServicesNamespace.h"
+
+namespace services {
 
 namespace {
 QString limitClause(int limit)
@@ -327,3 +330,5 @@ void ServiceRoad::AfterDelete()
     if (!service_.deletedMessage.isEmpty())
         TMain::ShowInfo(service_.deletedMessage.arg(deletedName_));
 }
+
+} // namespace services

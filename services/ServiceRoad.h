@@ -9,6 +9,11 @@
 
 #include "Archive.h"
 #include <QDate>
+#include "ServicesNamespace.h"
+
+namespace core { struct ContactPick; }
+
+namespace services {
 
 // A list of the 更多功能 menu: limit 0 lists every row. The filter is a
 // constant fragment; overdue views compare the deadline with the server date.
@@ -121,7 +126,7 @@ public:
     virtual bool SaveRecord();
     // A picked contact into the record's columns of the caller code, each cut
     // to the width of its column.
-    void WriteContact(int code, const struct ContactPick &c);
+    void WriteContact(int code, const ContactPick &c);
     bool ChangeRecord(bool audited);
     // 完成: through 修改, then the completion number, flag and date.
     bool Complete(bool audited);
@@ -155,3 +160,5 @@ private:
     ServiceKind service_;
     QString deletedName_;
 };
+
+} // namespace services

@@ -19,6 +19,9 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include "ServicesNamespace.h"
+
+namespace services {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -342,3 +345,5 @@ PrintRequest Tdiy::MakePrintRequest(const QString &templateName)
                    {L("组装利润"), FloatFormat::format(G.MoneyFormat, profit)}};
     return r;
 }
+
+} // namespace services

@@ -5,12 +5,16 @@
 // a sales outbound document.
 
 #include "Quotation.h"
+#include "ServicesNamespace.h"
 
 class QAction;
 class QComboBox;
 class QDateEdit;
 class QFrame;
 class QLabel;
+
+
+namespace services {
 
 class Tdiy : public QuoteForm {
     Q_OBJECT
@@ -56,3 +60,5 @@ private:
     DataSet qTemplates_, qTemplateLines_;
     bool profit_ = false;
 };
+
+} // namespace services

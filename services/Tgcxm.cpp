@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QToolButton>
+#include "ServicesNamespace.h"
+
+namespace services {
 
 namespace {
 const QString Table = QStringLiteral("项目工程");
@@ -212,3 +215,5 @@ PrintRequest Tgcxm::MakePrintRequest(const QString &templateName)
                    {QStringLiteral("负责人"), cb_leader->currentText()}};
     return r;
 }
+
+} // namespace services

@@ -4,11 +4,15 @@
 // progress notes and the amount.
 
 #include "ServiceForm.h"
+#include "ServicesNamespace.h"
 
-class DepartmentTree;
+namespace core { class DepartmentTree; }
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+
+namespace services {
 
 class ProjectRoad : public ServiceRoad {
     Q_OBJECT
@@ -45,3 +49,5 @@ protected:
     void RecordShown() override;
     PrintRequest MakePrintRequest(const QString &templateName) override;
 };
+
+} // namespace services

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QToolButton>
+#include "ServicesNamespace.h"
+
+namespace services {
 
 namespace {
 const QString View = QStringLiteral("品牌档案VIEW");
@@ -251,3 +254,5 @@ PrintRequest Tppda::MakePrintRequest(const QString &templateName)
     r.variables = {{QStringLiteral("单据标题"), G.ShopName + QStringLiteral("品牌档案")}, {QStringLiteral("销售人员"), cb_sales->currentText()}};
     return r;
 }
+
+} // namespace services

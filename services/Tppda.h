@@ -5,10 +5,14 @@
 // item's sales document number.
 
 #include "ServiceForm.h"
+#include "ServicesNamespace.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+
+namespace services {
 
 class BrandSaleRoad : public ServiceRoad {
     Q_OBJECT
@@ -58,3 +62,5 @@ protected:
     void RecordShown() override;
     PrintRequest MakePrintRequest(const QString &templateName) override;
 };
+
+} // namespace services

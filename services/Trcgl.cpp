@@ -8,6 +8,9 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include "ServicesNamespace.h"
+
+namespace services {
 
 ServiceKind MemoRoad::Kind()
 {
@@ -115,3 +118,5 @@ void Trcgl::RecordShown()
 {
     e_operator->setText(LookupName(DM->Qczy, QStringLiteral("编号"), QStringLiteral("操作员"), road().value(QStringLiteral("经手人"))));
 }
+
+} // namespace services

@@ -3,9 +3,13 @@
 // summary, text and a done flag. No number: a memo is its autoid.
 
 #include "ServiceForm.h"
+#include "ServicesNamespace.h"
 
 class QComboBox;
 class QLineEdit;
+
+
+namespace services {
 
 class MemoRoad : public ServiceRoad {
     Q_OBJECT
@@ -33,3 +37,5 @@ protected:
     QVector<GridColumn> ListColumns() override;
     void RecordShown() override;
 };
+
+} // namespace services

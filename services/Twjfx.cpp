@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include "ServicesNamespace.h"
+
+namespace services {
 
 namespace {
 const QString VendorFee = QStringLiteral("返修费用");
@@ -434,3 +437,5 @@ PrintRequest Twjfx::MakePrintRequest(const QString &templateName)
                    {QStringLiteral("经办人员"), cb_emp->currentText()}};
     return r;
 }
+
+} // namespace services

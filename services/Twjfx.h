@@ -4,10 +4,17 @@
 // charges the customer, each settled by vouchers or free.
 
 #include "ServiceForm.h"
+#include "ServicesNamespace.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+
+class QGridLayout;
+namespace core { class DataSet; }
+
+namespace services {
 
 class FaultyPartsRoad : public ServiceRoad {
     Q_OBJECT
@@ -43,7 +50,7 @@ public:
     bool PickProduct(int code, const ProductPick &p) override;
 
 protected:
-    void BuildDetail(class QGridLayout *panel) override;
+    void BuildDetail(QGridLayout *panel) override;
     QVector<GridColumn> ListColumns() override;
     void RecordShown() override;
     PrintRequest MakePrintRequest(const QString &templateName) override;
@@ -51,5 +58,7 @@ protected:
 
 private:
     void lockSides();
-    class DataSet *printJob_;
+    DataSet *printJob_;
 };
+
+} // namespace services

@@ -16,6 +16,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
+#include "ServicesNamespace.h"
+
+namespace services {
 
 namespace {
 const QString Table = QStringLiteral("维护资料");
@@ -549,3 +552,5 @@ PrintRequest Twx::MakePrintRequest(const QString &templateName)
                    {QStringLiteral("用件仓库"), warehouse}};
     return r;
 }
+
+} // namespace services

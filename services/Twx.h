@@ -4,13 +4,17 @@
 // the instant settlement dialog or settled free.
 
 #include "ServiceForm.h"
+#include "ServicesNamespace.h"
 
-class DataSet;
-class DepartmentTree;
+namespace core { class DataSet; }
+namespace core { class DepartmentTree; }
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+
+namespace services {
 
 class RepairJobRoad : public ServiceRoad {
     Q_OBJECT
@@ -75,3 +79,5 @@ private:
     DataSet *printJob_;
     QString partsOf_;
 };
+
+} // namespace services

@@ -16,6 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "ServicesNamespace.h"
+
+namespace services {
 
 namespace {
 const QString Parts = QStringLiteral("维护用件");
@@ -297,3 +300,5 @@ void Twxyj::bsSkinSpeedButton1Click()
     TMain::ShowInfo(QStringLiteral("成功删除单号(") + jobNo_ + QStringLiteral(")维护用件数据~!"));
     accept();
 }
+
+} // namespace services

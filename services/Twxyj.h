@@ -6,12 +6,16 @@
 #include "Grid.h"
 #include "PickTarget.h"
 #include <QDialog>
+#include "ServicesNamespace.h"
 
-class DataSet;
+namespace core { class DataSet; }
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace services {
+
 class Twx;
 
 // The database work of the dialog, without its widgets. Both transactions
@@ -61,3 +65,5 @@ private:
     DataSet *lines_;
     QString jobNo_;
 };
+
+} // namespace services

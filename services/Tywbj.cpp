@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include "ServicesNamespace.h"
+
+namespace services {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -91,3 +94,5 @@ PrintRequest Tywbj::MakePrintRequest(const QString &templateName)
                    {L("报价总额"), e_amount->text()}};
     return r;
 }
+
+} // namespace services

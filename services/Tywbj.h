@@ -4,6 +4,9 @@
 // text, picked from the contacts or typed.
 
 #include "Quotation.h"
+#include "ServicesNamespace.h"
+
+namespace services {
 
 class Tywbj : public QuoteForm {
     Q_OBJECT
@@ -15,3 +18,5 @@ protected:
     PrintRequest MakePrintRequest(const QString &templateName) override;
     void LineButtonClick(int row, const QString &field) override;
 };
+
+} // namespace services

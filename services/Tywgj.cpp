@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include "ServicesNamespace.h"
+
+namespace services {
 
 namespace {
 const QString Table = QStringLiteral("业务跟进");
@@ -200,3 +203,5 @@ void Tywgj::gv1DblClick()
         return;
     TGGSZ::OpenBillByNumber(road().trimmed(QStringLiteral("业务单号")));
 }
+
+} // namespace services

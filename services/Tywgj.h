@@ -5,10 +5,14 @@
 // click opens the source document.
 
 #include "ServiceForm.h"
+#include "ServicesNamespace.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+
+
+namespace services {
 
 class FollowUpRoad : public ServiceRoad {
     Q_OBJECT
@@ -61,3 +65,5 @@ protected:
     void RecordShown() override;
     void RowDoubleClicked() override { gv1DblClick(); }
 };
+
+} // namespace services

@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include "ServicesNamespace.h"
+
+namespace services {
 
 namespace {
 const QString Fee = QStringLiteral("外包费用");
@@ -307,3 +310,5 @@ PrintRequest Tywwb::MakePrintRequest(const QString &templateName)
     r.variables = {{QStringLiteral("单据标题"), G.ShopName + QStringLiteral("业务外包单")}, {Partner, job().PartnerName()}};
     return r;
 }
+
+} // namespace services

@@ -4,10 +4,18 @@
 // or settled free.
 
 #include "ServiceForm.h"
+#include "ServicesNamespace.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+
+class QGridLayout;
+
+namespace core { class DataSet; }
+
+namespace services {
 
 class OutsourcingRoad : public ServiceRoad {
     Q_OBJECT
@@ -40,12 +48,14 @@ public:
     QLineEdit *e_fee = nullptr;        // 外包费用
 
 protected:
-    void BuildDetail(class QGridLayout *panel) override;
+    void BuildDetail(QGridLayout *panel) override;
     QVector<GridColumn> ListColumns() override;
     void RecordShown() override;
     PrintRequest MakePrintRequest(const QString &templateName) override;
     bool MaySettle() const override;
 
 private:
-    class DataSet *printJob_;
+    DataSet *printJob_;
 };
+
+} // namespace services

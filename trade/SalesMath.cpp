@@ -1,5 +1,8 @@
 #include "SalesMath.h"
 #include "TGG.h"
+#include "TradeNamespace.h"
+
+namespace trade {
 
 namespace SalesMath {
 
@@ -39,3 +42,5 @@ SalesTotals Totals(int lineCount, Money sumSubtotal, Money sumDiscount, Money su
 }
 
 } // namespace SalesMath
+
+} // namespace trade

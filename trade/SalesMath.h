@@ -4,6 +4,9 @@
 // workstation's rounding switch the amounts collected are whole currency units.
 
 #include "Money.h"
+#include "TradeNamespace.h"
+
+namespace trade {
 
 struct SalesLine {
     Money quantity, price, discountPercent, cost;   // 数量, 价格, 折扣 (percent paid), 进价
@@ -27,3 +30,5 @@ SalesTotals Totals(int lineCount, Money sumSubtotal, Money sumDiscount, Money su
 Money WholeUnits(Money value);   // TGG::RoundHalfUp as an amount
 
 } // namespace SalesMath
+
+} // namespace trade

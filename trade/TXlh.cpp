@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include "TradeNamespace.h"
+
+namespace trade {
 
 namespace {
 const QString L(const char *s) { return QString::fromUtf8(s); }
@@ -375,3 +378,5 @@ void TXlh::PickButtonClick()
     lw_stock->show();
     lw_stock->setFocus();
 }
+
+} // namespace trade

@@ -5,13 +5,17 @@
 
 #include "DataSet.h"
 #include <QWidget>
+#include "TradeNamespace.h"
 
-class Grid;
+namespace core { class Grid; }
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
+
+
+namespace trade {
 
 // The database side, without widgets.
 class SerialNumbers {
@@ -80,3 +84,5 @@ private:
     void showCounts();
     SerialNumbers s_;
 };
+
+} // namespace trade

@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include "TradeNamespace.h"
+
+namespace trade {
 
 using namespace TradeQuery;
 
@@ -173,3 +176,5 @@ void Tjxcx::G1Click()
     if (Main && Main->be1)
         Main->be1->setText(Q1.text(QStringLiteral("品名")).trimmed());
 }
+
+} // namespace trade

@@ -5,13 +5,17 @@
 
 #include "DataSet.h"
 #include <QWidget>
+#include "TradeNamespace.h"
 
-class Grid;
+namespace core { class Grid; }
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+
+namespace trade {
 
 class Tjxcx : public QWidget {
     Q_OBJECT
@@ -33,3 +37,5 @@ public:
     Grid *G1 = nullptr;
     DataSet Q1{QStringLiteral("Q1")};
 };
+
+} // namespace trade

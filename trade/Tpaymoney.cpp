@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "TradeNamespace.h"
+
+namespace trade {
 
 namespace {
 const QString L(const char *s) { return QString::fromUtf8(s); }
@@ -328,3 +331,5 @@ void Tpaymoney::p1Click()
     if (settled_)
         settled_();
 }
+
+} // namespace trade

@@ -9,12 +9,16 @@
 #include "SettlementDialog.h"
 #include <QDialog>
 #include <functional>
+#include "TradeNamespace.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+
+namespace trade {
 
 // The database side of one settlement, without widgets.
 class InstantSettlement {
@@ -87,3 +91,5 @@ private:
     InstantSettlement s_;
     std::function<void()> settled_;
 };
+
+} // namespace trade

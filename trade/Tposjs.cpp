@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "TradeNamespace.h"
+
+namespace trade {
 
 namespace {
 const QString L(const char *s) { return QString::fromUtf8(s); }
@@ -105,3 +108,5 @@ void Tposjs::b1Click()
     settled_ = sale_->SettleSale(mode_ == Member);
     accept();
 }
+
+} // namespace trade

@@ -5,11 +5,15 @@
 
 #include "Money.h"
 #include <QDialog>
+#include "TradeNamespace.h"
 
-class PosSale;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace trade {
+
+class PosSale;
 
 class Tposjs : public QDialog {
     Q_OBJECT
@@ -38,3 +42,5 @@ private:
     Money due_, balance_;
     bool settled_ = false;
 };
+
+} // namespace trade

@@ -23,6 +23,9 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include "TradeNamespace.h"
+
+namespace trade {
 
 namespace {
 const QString L(const char *s) { return QString::fromUtf8(s); }
@@ -992,3 +995,5 @@ void Tposxs::DesignClick()
     r.design = true;
     TMain::PrintReport(r);
 }
+
+} // namespace trade

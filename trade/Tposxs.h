@@ -9,13 +9,17 @@
 #include "ReportEngine.h"
 #include <QDateTime>
 #include <QWidget>
+#include "TradeNamespace.h"
 
-class Grid;
+namespace core { class Grid; }
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace trade {
+
 class Tposjs;
 
 // The entry line above the grid: the product found, its quantity, price and discount.
@@ -170,3 +174,5 @@ private:
     bool recalculating_ = false;
     bool shownOnce_ = false;
 };
+
+} // namespace trade

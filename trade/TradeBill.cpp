@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QToolButton>
+#include "TradeNamespace.h"
+
+namespace trade {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -593,3 +596,5 @@ PrintRequest Txsth::MakePrintRequest(const QString &templateName)
                    {L("退货仓库"), warehouseName()}};
     return r;
 }
+
+} // namespace trade

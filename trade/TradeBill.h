@@ -7,11 +7,15 @@
 
 #include "DocumentForm.h"
 #include "DocumentRoad.h"
+#include "TradeNamespace.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+
+namespace trade {
 
 struct TradeBillMember {
     DocumentKind kind;   // tables, prefix, rights, partner and warehouse columns, checks, texts, reversal
@@ -182,3 +186,5 @@ public:
 protected:
     PrintRequest MakePrintRequest(const QString &templateName) override;
 };
+
+} // namespace trade

@@ -1,5 +1,8 @@
 // The five trade documents beside the sales outbound: everything in which they differ.
 #include "TradeBill.h"
+#include "TradeNamespace.h"
+
+namespace trade {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -281,3 +284,5 @@ TradeBillMember TradeBillMember::SalesReturn()
     m.lockedWhile = Payment;
     return m;
 }
+
+} // namespace trade

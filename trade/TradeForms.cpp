@@ -1,4 +1,5 @@
 // The purchase, sales and POS forms in the main window's registry.
+#include "TradeForms.h"
 #include "FormRegistry.h"
 #include "TXlh.h"
 #include "Tpaymoney.h"
@@ -7,6 +8,9 @@
 #include "TradeQueryWindow.h"
 #include "Tjxcx.h"
 #include "Txscc.h"
+#include "TradeNamespace.h"
+
+namespace trade {
 
 void registerTradeForms()
 {
@@ -27,3 +31,5 @@ void registerTradeForms()
     FormRegistry::Register(QStringLiteral("Tjxcx"), Way::MdiChild, [](QWidget *parent) { return new Tjxcx(parent); });
     FormRegistry::Register(QStringLiteral("Tposxs"), Way::MdiChild, [](QWidget *parent) { return new Tposxs(parent); });
 }
+
+} // namespace trade

@@ -2,6 +2,9 @@
 #include "Globals.h"
 #include "Sql.h"
 #include <QDateTime>
+#include "TradeNamespace.h"
+
+namespace trade {
 
 namespace TradeQuery {
 
@@ -161,3 +164,5 @@ Statement TradeLines(const Side &s, const LineSearch &q)
 }
 
 } // namespace TradeQuery
+
+} // namespace trade

@@ -7,6 +7,9 @@
 #include <QDate>
 #include <QString>
 #include <QVariantList>
+#include "TradeNamespace.h"
+
+namespace trade {
 
 namespace TradeQuery {
 
@@ -67,3 +70,5 @@ struct LineSearch {
 Statement TradeLines(const Side &side, const LineSearch &search);
 
 } // namespace TradeQuery
+
+} // namespace trade

@@ -19,6 +19,9 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include "TradeNamespace.h"
+
+namespace trade {
 
 using namespace TradeQuery;
 
@@ -295,3 +298,5 @@ void TradeQueryWindow::G1DblClick()
         return;
     TGGSZ::OpenBillByNumber(Q1.text(QStringLiteral("单号")).trimmed());
 }
+
+} // namespace trade

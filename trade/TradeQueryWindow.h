@@ -7,13 +7,17 @@
 #include "TradeQuery.h"
 #include <QHash>
 #include <QWidget>
+#include "TradeNamespace.h"
 
-class Grid;
+namespace core { class Grid; }
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
+
+
+namespace trade {
 
 class TradeQueryWindow : public QWidget {
     Q_OBJECT
@@ -51,3 +55,5 @@ private:
     QString shownBill_;      // the document whose detail and lines are shown
     bool opening_ = false;
 };
+
+} // namespace trade

@@ -19,6 +19,9 @@
 #include <QSettings>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "TradeNamespace.h"
+
+namespace trade {
 
 namespace {
 const QString L(const char *s) { return QString::fromUtf8(s); }
@@ -481,3 +484,5 @@ PrintRequest Txscc::MakePrintRequest(const QString &templateName)
     };
     return r;
 }
+
+} // namespace trade

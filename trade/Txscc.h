@@ -5,9 +5,13 @@
 
 #include "DocumentForm.h"
 #include "DocumentRoad.h"
+#include "TradeNamespace.h"
 
 class QLineEdit;
 class QPushButton;
+
+
+namespace trade {
 
 // The database side of the kind: defaults, line arithmetic and totals.
 class TxsccRoad : public DocumentRoad {
@@ -71,3 +75,5 @@ private:
     DataSet serials_{QStringLiteral("序列号明细")};
     QList<QWidget *> detailedOnly_;
 };
+
+} // namespace trade

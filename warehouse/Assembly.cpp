@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include "WarehouseNamespace.h"
+
+namespace warehouse {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -252,3 +255,5 @@ PrintRequest AssemblyBill::MakePrintRequest(const QString &templateName)
         r.variables.append({L("拆分总金额"), e_splitTotal->text()});
     return r;
 }
+
+} // namespace warehouse

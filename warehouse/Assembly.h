@@ -5,6 +5,9 @@
 // road; the member says which.
 
 #include "StockBill.h"
+#include "WarehouseNamespace.h"
+
+namespace warehouse {
 
 class AssemblyRoad : public StockBillRoad {
     Q_OBJECT
@@ -58,3 +61,5 @@ private:
     void showProduct();
     void showSplitTotal();
 };
+
+} // namespace warehouse

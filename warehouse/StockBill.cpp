@@ -22,6 +22,9 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeView>
+#include "WarehouseNamespace.h"
+
+namespace warehouse {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -416,3 +419,5 @@ void StockBill::resizeEvent(QResizeEvent *e)
     if (m_.fitWideGrid)
         gv1->view()->header()->setSectionResizeMode(gv1->width() > 1024 ? QHeaderView::Stretch : QHeaderView::Interactive);
 }
+
+} // namespace warehouse

@@ -6,12 +6,16 @@
 
 #include "DocumentForm.h"
 #include "DocumentRoad.h"
+#include "WarehouseNamespace.h"
 
-class DepartmentTree;
+namespace core { class DepartmentTree; }
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+
+namespace warehouse {
 
 struct StockBillMember {
     DocumentKind kind;          // tables, prefix, rights, warehouse column, save checks, texts, reversal
@@ -137,3 +141,5 @@ private:
     void chooseSearchWarehouse();
     StockBillMember m_;
 };
+
+} // namespace warehouse

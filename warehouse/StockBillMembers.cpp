@@ -1,5 +1,8 @@
 // The four warehouse documents: everything in which they differ.
 #include "StockBill.h"
+#include "WarehouseNamespace.h"
+
+namespace warehouse {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -340,3 +343,5 @@ StockBillMember StockBillMember::Stocktake()
     m.captions.operatorName = L("制单员");
     return m;
 }
+
+} // namespace warehouse

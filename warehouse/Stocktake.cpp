@@ -19,6 +19,9 @@
 #include <QSqlQuery>
 #include <QToolButton>
 #include <algorithm>
+#include "WarehouseNamespace.h"
+
+namespace warehouse {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -435,3 +438,5 @@ PrintRequest Tckpd::MakePrintRequest(const QString &templateName)
                    {L("制单员"), G.OperatorName}};
     return r;
 }
+
+} // namespace warehouse

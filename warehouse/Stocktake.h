@@ -5,9 +5,13 @@
 // by hand or generated from a warehouse's stock.
 
 #include "StockBill.h"
+#include "WarehouseNamespace.h"
 
 class QComboBox;
 class QFrame;
+
+
+namespace warehouse {
 
 class StocktakeRoad : public StockBillRoad {
     Q_OBJECT
@@ -66,3 +70,5 @@ private:
     void warehouseChosen();
     int shownWarehouse_ = 0;
 };
+
+} // namespace warehouse

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QVBoxLayout>
+#include "WarehouseNamespace.h"
+
+namespace warehouse {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -209,3 +212,5 @@ QString Tpdcz::b2Click()
     TMain::ShowInfo(L("成功生成盘点单（") + no + L("）"));
     return no;
 }
+
+} // namespace warehouse

@@ -5,10 +5,14 @@
 
 #include "DataSet.h"
 #include <QWidget>
+#include "WarehouseNamespace.h"
 
-class Grid;
+namespace core { class Grid; }
 class QComboBox;
 class QPushButton;
+
+
+namespace warehouse {
 
 // The field of a 0-based index of a text split at a one-character separator
 // (index 0: the text before the first separator, or the whole text).
@@ -36,3 +40,5 @@ public:
     // The generation; returns the new sheet's number, or empty.
     QString b2Click();
 };
+
+} // namespace warehouse

@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include "WarehouseNamespace.h"
+
+namespace warehouse {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -140,3 +143,5 @@ PrintRequest Tckdb::MakePrintRequest(const QString &templateName)
     r.variables.append({L("调入仓库"), c_target->currentText()});
     return r;
 }
+
+} // namespace warehouse

@@ -5,8 +5,12 @@
 // warehouse instead of a department.
 
 #include "StockBill.h"
+#include "WarehouseNamespace.h"
 
 class QCheckBox;
+
+
+namespace warehouse {
 
 class TransferRoad : public StockBillRoad {
     Q_OBJECT
@@ -43,3 +47,5 @@ protected:
     void EditBegun() override;
     PrintRequest MakePrintRequest(const QString &templateName) override;
 };
+
+} // namespace warehouse

@@ -15,6 +15,9 @@
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include "WarehouseNamespace.h"
+
+namespace warehouse {
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -182,3 +185,5 @@ void Tspgz::Gv2DblClick(int row)
     if (!no.isEmpty())
         TGGSZ::OpenBillByNumber(no);
 }
+
+} // namespace warehouse

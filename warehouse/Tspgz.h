@@ -6,12 +6,16 @@
 
 #include "DataSet.h"
 #include <QWidget>
+#include "WarehouseNamespace.h"
 
-class Grid;
+namespace core { class Grid; }
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QPushButton;
+
+
+namespace warehouse {
 
 class Tspgz : public QWidget {
     Q_OBJECT
@@ -40,3 +44,5 @@ public:
 private:
     QDate yearAgo() const;
 };
+
+} // namespace warehouse

@@ -1,4 +1,5 @@
 // The warehouse forms in the main window's registry.
+#include "WarehouseForms.h"
 #include "FormRegistry.h"
 #include "Assembly.h"
 #include "StockBill.h"
@@ -6,6 +7,9 @@
 #include "Transfer.h"
 #include "Tpdcz.h"
 #include "Tspgz.h"
+#include "WarehouseNamespace.h"
+
+namespace warehouse {
 
 void registerWarehouseForms()
 {
@@ -20,3 +24,5 @@ void registerWarehouseForms()
         FormRegistry::Register(m.kind.className, FormRegistry::Way::MdiChild,
                                [m](QWidget *parent) { return new AssemblyBill(m, parent); });
 }
+
+} // namespace warehouse

@@ -8,6 +8,9 @@
 #include <QSqlError>
 #include <QUuid>
 
+namespace core {}
+using namespace core;
+
 inline QString fixtureSql()
 {
     QFile f(QStringLiteral(KORVANE_SQL_FIXTURE));

@@ -25,6 +25,9 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 namespace {
 void shot(QWidget *w, const QString &name)
 {

@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 class TstOperatorLog : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;

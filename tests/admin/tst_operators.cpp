@@ -9,6 +9,9 @@
 #include "Tlogin.h"
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 using namespace OperatorAdmin;
 
 class TstOperators : public QObject {

@@ -12,6 +12,9 @@
 #include <QSettings>
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 using namespace OrganisationAdmin;
 
 class TstOrganisations : public QObject {

@@ -8,6 +8,11 @@
 #include "TMain.h"
 #include <QtTest>
 
+namespace core {}
+namespace archives {}
+using namespace core;
+using namespace archives;
+
 namespace {
 
 // Stock, product totals, balances and partner debts against their sources

@@ -5,6 +5,9 @@
 #include "WorkstationAdmin.h"
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 using WorkstationAdmin::Machines;
 
 class TstWorkstations : public QObject {

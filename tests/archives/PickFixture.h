@@ -8,6 +8,9 @@
 #include "TestEnv.h"
 #include <QObject>
 
+namespace core {}
+using namespace core;
+
 inline void seedArchive(TestEnv &env)
 {
     env.exec(QStringLiteral(

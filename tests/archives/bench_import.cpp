@@ -19,6 +19,11 @@
 #include <cstdio>
 #include <xlsxwriter.h>
 
+namespace core {}
+namespace archives {}
+using namespace core;
+using namespace archives;
+
 namespace {
 
 QString L(const char *s) { return QString::fromUtf8(s); }

@@ -14,6 +14,11 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace core {}
+namespace archives {}
+using namespace core;
+using namespace archives;
+
 namespace {
 
 // Names from twenty brands and twenty-five kinds of goods with a model code,

@@ -14,6 +14,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+namespace core {}
+namespace archives {}
+using namespace core;
+using namespace archives;
+
 namespace {
 void save(QWidget &w, const QString &dir, const QString &name)
 {

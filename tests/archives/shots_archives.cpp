@@ -16,6 +16,11 @@
 #include <QLineEdit>
 #include <QTreeView>
 
+namespace core {}
+namespace archives {}
+using namespace core;
+using namespace archives;
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);

@@ -12,6 +12,11 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace core {}
+namespace archives {}
+using namespace core;
+using namespace archives;
+
 class TstArchiveMenu : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;

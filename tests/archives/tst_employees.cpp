@@ -15,6 +15,11 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+namespace core {}
+namespace archives {}
+using namespace core;
+using namespace archives;
+
 class TstEmployees : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;

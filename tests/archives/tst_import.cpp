@@ -18,6 +18,11 @@
 #include <QtTest>
 #include <xlsxwriter.h>
 
+namespace core {}
+namespace archives {}
+using namespace core;
+using namespace archives;
+
 using ArchiveImport::Kind;
 
 namespace {

@@ -19,6 +19,11 @@
 #include <QToolButton>
 #include <QtTest>
 
+namespace core {}
+namespace archives {}
+using namespace core;
+using namespace archives;
+
 namespace {
 
 QStringList names(const DataSet &d)

@@ -21,6 +21,11 @@
 #include <QAbstractItemView>
 #include <QtTest>
 
+namespace core {}
+namespace archives {}
+using namespace core;
+using namespace archives;
+
 class TstSelectDialog : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;

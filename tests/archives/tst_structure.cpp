@@ -14,6 +14,11 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+namespace core {}
+namespace archives {}
+using namespace core;
+using namespace archives;
+
 namespace {
 
 QTreeWidgetItem *findNode(QTreeWidget *tree, int id)

@@ -13,6 +13,11 @@
 #include <QtTest>
 #include <functional>
 
+namespace core {}
+namespace archives {}
+using namespace core;
+using namespace archives;
+
 namespace {
 
 const QString ChangedElsewhere = QStringLiteral("档案资料已被其它操作员修改,请取消后重新打开再修改~!");

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 class TstAudit : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;

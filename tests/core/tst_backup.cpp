@@ -12,6 +12,9 @@
 #include <QProcess>
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 class TstBackup : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;

@@ -7,6 +7,9 @@
 #include "TestEnv.h"
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 
 class TstDataModule : public QObject {
     Q_OBJECT

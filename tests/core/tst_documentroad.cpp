@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 namespace {
 
 const char *schema[] = {

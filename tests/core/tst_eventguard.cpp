@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 class TstEventGuard : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;

@@ -12,6 +12,9 @@
 #include <QSettings>
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 class TstLocalSettings : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;

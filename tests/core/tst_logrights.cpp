@@ -6,6 +6,9 @@
 #include "Tlogin.h"
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 class TstLogRights : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;

@@ -6,6 +6,9 @@
 #include "Tlogin.h"
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 class TstMoney : public QObject {
     Q_OBJECT
 private slots:

@@ -7,6 +7,9 @@
 #include "TestEnv.h"
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 class TstNumbers : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;

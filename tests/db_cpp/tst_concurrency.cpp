@@ -11,6 +11,9 @@
 #include <atomic>
 #include <thread>
 
+namespace core {}
+using namespace core;
+
 namespace {
 
 // One workstation's own connection to the test's account set.

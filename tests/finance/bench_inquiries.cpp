@@ -23,6 +23,11 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace core {}
+namespace finance {}
+using namespace core;
+using namespace finance;
+
 namespace {
 
 QString L(const char *s) { return QString::fromUtf8(s); }

@@ -12,6 +12,11 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace core {}
+namespace finance {}
+using namespace core;
+using namespace finance;
+
 namespace {
 
 double median(QVector<double> v)

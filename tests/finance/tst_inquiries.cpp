@@ -1,6 +1,9 @@
 // The finance inquiries and the batch audit against a real account set, driven
 // as a person drives them: what each lists, computes, sums and highlights, the
 // organisation a list covers, and what the batch audit writes or leaves alone.
+#include "ArchiveForms.h"
+#include "FinanceForms.h"
+#include "TradeForms.h"
 #include "FileChooser.h"
 #include "FloatFormat.h"
 #include "FormRegistry.h"
@@ -21,9 +24,15 @@
 #include <QTreeView>
 #include <QtTest>
 
-void registerArchiveForms();
-void registerTradeForms();
-void registerFinanceForms();
+namespace core {}
+namespace archives {}
+namespace trade {}
+namespace finance {}
+using namespace core;
+using namespace archives;
+using namespace trade;
+using namespace finance;
+
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }

@@ -1,6 +1,7 @@
 // Income and expense vouchers, bank transfers and partner loans against a real
 // account set: the entry as a person drives it, the checks, the journal and
 // settlement rows the database keeps, and what a failure leaves behind.
+#include "FinanceForms.h"
 #include "BillBadge.h"
 #include "DepartmentTree.h"
 #include "Globals.h"
@@ -25,6 +26,11 @@
 #include <QSpinBox>
 #include <QTreeView>
 #include <QtTest>
+
+namespace core {}
+namespace finance {}
+using namespace core;
+using namespace finance;
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -228,7 +234,6 @@ private slots:
     void initTestCase()
     {
         QApplication::setDoubleClickInterval(20);
-        void registerFinanceForms();
         registerFinanceForms();
     }
     void init()

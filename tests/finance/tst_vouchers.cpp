@@ -1,6 +1,7 @@
 // Payment and receipt vouchers and the prepayment window against a real
 // account set: the entry as a person drives it, the checks, what the database
 // keeps, and what a refusal of the database leaves behind.
+#include "FinanceForms.h"
 #include "BillBadge.h"
 #include "Globals.h"
 #include "Grid.h"
@@ -19,6 +20,11 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QtTest>
+
+namespace core {}
+namespace finance {}
+using namespace core;
+using namespace finance;
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -155,7 +161,6 @@ private slots:
     void initTestCase()
     {
         QApplication::setDoubleClickInterval(20);
-        void registerFinanceForms();
         registerFinanceForms();
     }
     void init()

@@ -8,6 +8,9 @@
 #include <QVector>
 #include <QXmlStreamReader>
 
+namespace core {}
+using namespace core;
+
 inline QByteArray unzipMember(const QString &file, const QString &member)
 {
     QProcess p;

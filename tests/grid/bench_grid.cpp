@@ -9,6 +9,9 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
+namespace core {}
+using namespace core;
+
 namespace {
 
 struct Times { qint64 open, model, footer, sort, group, paint, expo; };

@@ -14,6 +14,9 @@
 #include <QHeaderView>
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 class TstGrid : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;

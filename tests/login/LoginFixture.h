@@ -16,6 +16,9 @@
 #include <QUuid>
 #include <memory>
 
+namespace core {}
+using namespace core;
+
 // Runs one statement on a database of the test server.
 inline void execOn(const QString &database, const QString &sql, const QVariantList &params = {})
 {

@@ -12,6 +12,11 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace core {}
+namespace trade {}
+using namespace core;
+using namespace trade;
+
 namespace {
 
 double median(QVector<double> v)

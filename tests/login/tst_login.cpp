@@ -1,5 +1,6 @@
 // The login form on the test server: account sets, operators, passwords,
 // codes, run modes, the login globals and the change of operator.
+#include "CoreForms.h"
 #include "LoginFixture.h"
 #include "LocalSettings.h"
 #include "OperatorPassword.h"
@@ -12,6 +13,9 @@
 #include <QStatusBar>
 #include <QLabel>
 #include <QtTest>
+
+namespace core {}
+using namespace core;
 
 class TstLogin : public QObject {
     Q_OBJECT

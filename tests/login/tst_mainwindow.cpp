@@ -30,6 +30,9 @@
 #include <QStyle>
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 namespace {
 // A stand-in form of a later library, registered under a real class name.
 int created = 0;

@@ -4,6 +4,7 @@
 // with its own machine code, registers, is approved, and works on the same
 // account set as the other. A workstation whose root certificate is not the
 // server's is refused.
+#include "TradeForms.h"
 #include "ArchiveForms.h"
 #include "CoreForms.h"
 #include "Globals.h"
@@ -26,7 +27,13 @@
 #include <QtTest>
 #include <memory>
 
-void registerTradeForms();
+namespace core {}
+namespace archives {}
+namespace trade {}
+using namespace core;
+using namespace archives;
+using namespace trade;
+
 
 namespace {
 

@@ -4,6 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 class TstStartup : public QObject {
     Q_OBJECT
 

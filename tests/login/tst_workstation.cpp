@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 class TstWorkstation : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;

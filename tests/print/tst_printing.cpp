@@ -19,6 +19,9 @@
 #include <QProcess>
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 namespace {
 
 QString pdfText(const QString &pdf)

@@ -15,6 +15,9 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 class TstTemplateStore : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;

@@ -24,6 +24,11 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+namespace core {}
+namespace reports {}
+using namespace core;
+using namespace reports;
+
 namespace {
 
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -81,7 +86,7 @@ long residentKb()
 }
 
 // The report's own SQL fetched with nothing else: every value of every row read.
-double bare(const Report::Built &b, int *rows)
+double bare(const reports::Built &b, int *rows)
 {
     QElapsedTimer t;
     t.start();
@@ -111,7 +116,7 @@ double report(ReportWindow &w, int *rows)
 
 void workload(const char *cls, const QDate &from, const QDate &to, bool memory)
 {
-    const Report::Kind *k = Report::Find(L(cls));
+    const reports::Kind *k = reports::Find(L(cls));
     const long before = residentKb();
     ReportWindow w(*k);
     w.resize(1280, 720);
@@ -119,7 +124,7 @@ void workload(const char *cls, const QDate &from, const QDate &to, bool memory)
     QApplication::processEvents();
     w.t1->setDate(from);
     w.t2->setDate(to);
-    const Report::Built b = Report::Build(*k, w.CurrentFilter());
+    const reports::Built b = reports::Build(*k, w.CurrentFilter());
     QVector<double> tr, tb, cr, cb;
     int rows = 0, bareRows = 0;
     for (int round = 0; round < 5; ++round) {

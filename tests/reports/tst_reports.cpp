@@ -1,6 +1,7 @@
 // The report windows against a real account set: every report on a small
 // fixture, the sold goods line report in depth, caps, scope, double clicks
 // and filter texts that carry quotes and wildcards.
+#include "ReportForms.h"
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "Grid.h"
@@ -21,7 +22,11 @@
 #include <QInputMethodEvent>
 #include <QtTest>
 
-void registerReportForms();
+namespace core {}
+namespace reports {}
+using namespace core;
+using namespace reports;
+
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -34,7 +39,7 @@ class TstReports : public QObject {
 
     std::unique_ptr<ReportWindow> open(const char *cls)
     {
-        const Report::Kind *k = Report::Find(L(cls));
+        const reports::Kind *k = reports::Find(L(cls));
         if (!k)
             return nullptr;
         auto w = std::make_unique<ReportWindow>(*k);
@@ -155,14 +160,14 @@ private slots:
         auto w = open(cls.toUtf8().constData());
         QVERIFY(w);
         QCOMPARE(w->Q1.recordCount(), opened);
-        QCOMPARE(w->Q1.isActive(), opened > 0 || Report::Find(cls)->start != Report::Start::Empty);
+        QCOMPARE(w->Q1.isActive(), opened > 0 || reports::Find(cls)->start != reports::Start::Empty);
         query(*w);
         QCOMPARE(env->messages().texts(), QStringList());
         QCOMPARE(w->Q1.recordCount(), rows);
         QCOMPARE(footer(*w, item), Money::fromString(sum));
         // every box repeats its footer item
         for (int i = 0; i < w->kind().boxes.size(); ++i) {
-            const Report::Box &b = w->kind().boxes[i];
+            const reports::Box &b = w->kind().boxes[i];
             if (b.profitOnly)
                 QCOMPARE(w->m[i]->text().remove(QRegularExpression(L("[^0-9.]"))).toDouble(), 0.0);
             else
@@ -317,7 +322,7 @@ private slots:
     void doubleClickOpensTheDocument()
     {
         QStringList opened;
-        Report::OpenBillByNumber = [&opened](const QString &no) { opened << no; };
+        reports::OpenBillByNumber = [&opened](const QString &no) { opened << no; };
         auto w = open("Trcgdjmx");
         QTreeView *v = w->G1->view();
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 1)).center());
@@ -330,7 +335,7 @@ private slots:
         QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(env->messages().last(), L("没有数据可以进行操作,请先录入数据或进行数据查询!"));
         QCOMPARE(opened.size(), 1);
-        Report::OpenBillByNumber = &TGGSZ::OpenBillByNumber;
+        reports::OpenBillByNumber = &TGGSZ::OpenBillByNumber;
     }
 
     void checksStopTheQuery()
@@ -383,7 +388,7 @@ private slots:
 
     void aRejectedQueryLeavesAnEmptyGrid()
     {
-        Report::Kind k = *Report::Find(L("Trxsspmx"));
+        reports::Kind k = *reports::Find(L("Trxsspmx"));
         k.from = L("销售明细VIEW m, 没有这个VIEW n");
         ReportWindow w(k);
         QCOMPARE(env->messages().last(), L("数据查询不成功,请检查查询条件后重新查询~!"));

@@ -2,6 +2,7 @@
 // account set: stock views against the stock table, limits, the movement
 // report's name box, the combined report's parameter row (also from two
 // connections at once) and the open receivables.
+#include "ReportForms.h"
 #include "DataSet.h"
 #include "Globals.h"
 #include "Grid.h"
@@ -16,7 +17,11 @@
 #include <QThread>
 #include <QtTest>
 
-void registerReportForms();
+namespace core {}
+namespace reports {}
+using namespace core;
+using namespace reports;
+
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -29,7 +34,7 @@ class TstStockReports : public QObject {
 
     std::unique_ptr<ReportWindow> open(const char *cls)
     {
-        auto w = std::make_unique<ReportWindow>(*Report::Find(L(cls)));
+        auto w = std::make_unique<ReportWindow>(*reports::Find(L(cls)));
         w->resize(1200, 520);
         w->show();
         return w;
@@ -182,16 +187,16 @@ private slots:
     void combinedReportOnTwoConnections()
     {
         env->exec(L("update 销售主表 set 销售日期=销售日期 - interval '10 days' where 单号='XS01-000000000002'"));
-        const Report::Kind &k = *Report::Find(L("Trxtywmx"));
+        const reports::Kind &k = *reports::Find(L("Trxtywmx"));
         auto filter = [](QDate from, QDate to) {
-            Report::Filter f;
+            reports::Filter f;
             f.start = from;
             f.end = to;
             f.kinds = {true, true, true, true, true};
             return f;
         };
         const QDate today = QDate::currentDate();
-        const Report::Filter fa = filter(today, today), fb = filter(today.addDays(-10), today.addDays(-10));
+        const reports::Filter fa = filter(today, today), fb = filter(today.addDays(-10), today.addDays(-10));
 
         // B holds the parameter table in its transaction ...
         const QString con1 = env->dm().CON1().connectionName();
@@ -206,7 +211,7 @@ private slots:
             if (db.open()) {
                 try {
                     DataSet ds;
-                    Report::Open(db, k, fa, Report::Build(k, fa), ds);
+                    reports::Open(db, k, fa, reports::Build(k, fa), ds);
                     for (int r = 0; r < ds.recordCount(); ++r)
                         seenByA << ds.valueAt(r, L("业务单号")).toString();
                 } catch (const DbError &e) {
@@ -219,7 +224,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(a->isRunning());   // waiting for B's lock
         DataSet seenByB;
-        seenByB.openSql(b, Report::Build(k, fb).sql, Report::Build(k, fb).params);
+        seenByB.openSql(b, reports::Build(k, fb).sql, reports::Build(k, fb).params);
         QVERIFY(b.commit());
         QVERIFY(a->wait(10000));
         delete a;

@@ -16,6 +16,11 @@
 #include <cstdio>
 #include <functional>
 
+namespace core {}
+namespace services {}
+using namespace core;
+using namespace services;
+
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
 

@@ -17,6 +17,11 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace core {}
+namespace services {}
+using namespace core;
+using namespace services;
+
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
 

@@ -3,6 +3,8 @@
 // the checks in their order, the follow-up rows a brand sale and a repair job
 // leave, deleting exactly the record shown, and a follow-up on a row its
 // source has replaced meanwhile.
+#include "ArchiveForms.h"
+#include "ServiceForms.h"
 #include "DepartmentTree.h"
 #include "FormRegistry.h"
 #include "Globals.h"
@@ -24,8 +26,13 @@
 #include <QToolButton>
 #include <QtTest>
 
-void registerArchiveForms();
-void registerServiceForms();
+namespace core {}
+namespace archives {}
+namespace services {}
+using namespace core;
+using namespace archives;
+using namespace services;
+
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }

@@ -13,6 +13,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace core {}
+namespace services {}
+using namespace core;
+using namespace services;
+
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
 

@@ -14,6 +14,13 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace core {}
+namespace trade {}
+namespace services {}
+using namespace core;
+using namespace trade;
+using namespace services;
+
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
 const QString MoneyGuard = L("本单业务已收取部份或全部金额,如需修改或删除,请先删除收款单~!");

@@ -25,6 +25,13 @@
 #include <QTreeView>
 #include <QtTest>
 
+namespace core {}
+namespace archives {}
+namespace services {}
+using namespace core;
+using namespace archives;
+using namespace services;
+
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
 const QString Failed = L("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!");

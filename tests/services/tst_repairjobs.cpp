@@ -21,6 +21,13 @@
 #include <atomic>
 #include <thread>
 
+namespace core {}
+namespace trade {}
+namespace services {}
+using namespace core;
+using namespace trade;
+using namespace services;
+
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
 const QString Failed = L("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!");

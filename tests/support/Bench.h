@@ -9,6 +9,9 @@
 #include <QVector>
 #include <algorithm>
 
+namespace core {}
+using namespace core;
+
 namespace Bench {
 
 inline double median(QVector<double> v)

@@ -11,6 +11,9 @@
 #include <atomic>
 #include <cstdlib>
 
+namespace core {}
+using namespace core;
+
 namespace {
 
 QMap<QString, QString> readEnvFile()
@@ -93,6 +96,13 @@ QString TestEnv::createDatabase(const QString &templateName)
     const QString tpl = templateName.isEmpty() ? env().value(QStringLiteral("KORVANE_TEMPLATE")) : templateName;
     adminExec(QStringLiteral("create database %1 template %2").arg(name, tpl));
     return name;
+}
+
+void TestEnv::createDatabaseNamed(const QString &name, const QString &templateName)
+{
+    dropDatabase(name);
+    adminExec(QStringLiteral("create database %1 template %2")
+                  .arg(name, templateName.isEmpty() ? env().value(QStringLiteral("KORVANE_TEMPLATE")) : templateName));
 }
 
 void TestEnv::dropDatabase(const QString &name)

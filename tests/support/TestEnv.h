@@ -11,6 +11,9 @@
 #include <QVariant>
 #include <memory>
 
+namespace core {}
+using namespace core;
+
 class TestEnv {
 public:
     TestEnv();
@@ -37,6 +40,8 @@ public:
     // Creates/drops a scratch database from the template (for tests that need two).
     static QString createDatabase(const QString &templateName = QString());
     static void dropDatabase(const QString &name);
+    // A database of a given name (one a program finds by its own name), made anew.
+    static void createDatabaseNamed(const QString &name, const QString &templateName = QString());
 
 private:
     QTemporaryDir home_;

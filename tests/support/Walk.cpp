@@ -13,6 +13,9 @@
 #include <QTreeView>
 #include <QtTest>
 
+namespace core {}
+using namespace core;
+
 namespace Walk {
 
 namespace {
@@ -319,12 +322,23 @@ bool enterOnItem(QAbstractItemView *v, const QString &text)
     return true;
 }
 
+// A class named without its library's namespace (TGGXZ for archives::TGGXZ).
+static bool isA(const QObject *o, const char *className)
+{
+    for (const QMetaObject *m = o->metaObject(); m; m = m->superClass()) {
+        const QByteArray name(m->className());
+        if (name == className || name.endsWith(QByteArray("::") + className))
+            return true;
+    }
+    return false;
+}
+
 QWidget *window(const char *className)
 {
     QWidget *found = nullptr;
     (void)QTest::qWaitFor([&] {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->inherits(className) && w->isVisible()) {
+            if (isA(w, className) && w->isVisible()) {
                 found = w;
                 return true;
             }

@@ -9,7 +9,10 @@
 #include <QString>
 #include <Qt>
 
-class Grid;
+namespace core {}
+using namespace core;
+
+namespace core { class Grid; }
 class QAbstractItemView;
 class QComboBox;
 class QWidget;

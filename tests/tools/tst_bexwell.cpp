@@ -16,6 +16,11 @@
 #include <QUuid>
 #include <QtTest>
 
+namespace core {}
+namespace tools {}
+using namespace core;
+using namespace tools;
+
 namespace {
 
 QString uniqueName(const QString &tag)

@@ -16,6 +16,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace core {}
+namespace tools {}
+using namespace core;
+using namespace tools;
+
 using ConnectionSettings::Box;
 
 class TstConnectionTools : public QObject {

@@ -16,6 +16,11 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace core {}
+namespace trade {}
+using namespace core;
+using namespace trade;
+
 namespace {
 
 double percentile(QVector<double> v, double p)

@@ -26,6 +26,11 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace core {}
+namespace trade {}
+using namespace core;
+using namespace trade;
+
 using namespace TradeQuery;
 
 namespace {

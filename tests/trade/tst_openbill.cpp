@@ -1,4 +1,5 @@
 // Opening a document by its number from lists, the log and reports.
+#include "TradeForms.h"
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "Sql.h"
@@ -8,7 +9,11 @@
 #include "Txscc.h"
 #include <QtTest>
 
-void registerTradeForms();
+namespace core {}
+namespace trade {}
+using namespace core;
+using namespace trade;
+
 
 class TstOpenBill : public QObject {
     Q_OBJECT

@@ -16,6 +16,11 @@
 #include <atomic>
 #include <thread>
 
+namespace core {}
+namespace trade {}
+using namespace core;
+using namespace trade;
+
 class TstPaymoney : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;

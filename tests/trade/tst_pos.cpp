@@ -1,5 +1,6 @@
 // The POS sale screen and its settlement dialog, against a real account set
 // and the workstation's own settings file.
+#include "TradeForms.h"
 #include "Globals.h"
 #include "Grid.h"
 #include "ReportEngine.h"
@@ -18,7 +19,11 @@
 #include <QTreeView>
 #include <QtTest>
 
-void registerTradeForms();
+namespace core {}
+namespace trade {}
+using namespace core;
+using namespace trade;
+
 
 class TstPos : public QObject {
     Q_OBJECT

@@ -2,6 +2,11 @@
 #include "SalesMath.h"
 #include <QtTest>
 
+namespace core {}
+namespace trade {}
+using namespace core;
+using namespace trade;
+
 class TstSalesMath : public QObject {
     Q_OBJECT
     static Money m(const char *s) { return Money::fromString(QString::fromLatin1(s)); }

@@ -1,5 +1,6 @@
 // Serial numbers of goods: the window of a document line in its three modes,
 // against a real account set.
+#include "TradeForms.h"
 #include "Globals.h"
 #include "Grid.h"
 #include "Sql.h"
@@ -15,7 +16,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-void registerTradeForms();
+namespace core {}
+namespace trade {}
+using namespace core;
+using namespace trade;
+
 
 class TstSerials : public QObject {
     Q_OBJECT

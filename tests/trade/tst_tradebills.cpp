@@ -1,5 +1,6 @@
 // Purchase and sales orders, the purchase receipt and the two returns on the
 // document road, against a real account set.
+#include "TradeForms.h"
 #include "ArchiveForms.h"
 #include "BillBadge.h"
 #include "Globals.h"
@@ -24,6 +25,13 @@
 #include <atomic>
 #include <thread>
 
+namespace core {}
+namespace archives {}
+namespace trade {}
+using namespace core;
+using namespace archives;
+using namespace trade;
+
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
 
@@ -44,7 +52,6 @@ using Factory = std::function<TradeBill *()>;
 
 Q_DECLARE_METATYPE(Factory)
 
-void registerTradeForms();
 
 class TstTradeBills : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 // search kinds and dates, literal search texts, and the windows driven with
 // the mouse: detail and lines follow the current document, a double click
 // opens it, the partner or product goes to the main window's quick search.
+#include "TradeForms.h"
 #include "FileChooser.h"
 #include "FormRegistry.h"
 #include "Globals.h"
@@ -24,7 +25,11 @@
 #include <QSqlRecord>
 #include <QtTest>
 
-void registerTradeForms();
+namespace core {}
+namespace trade {}
+using namespace core;
+using namespace trade;
+
 
 using namespace TradeQuery;
 

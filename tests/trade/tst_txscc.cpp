@@ -19,6 +19,13 @@
 #include <QStyle>
 #include <QtTest>
 
+namespace core {}
+namespace archives {}
+namespace trade {}
+using namespace core;
+using namespace archives;
+using namespace trade;
+
 class TstTxscc : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;

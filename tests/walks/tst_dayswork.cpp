@@ -1,6 +1,8 @@
 // A clerk's day in the main window, driven only by mouse clicks and key
 // strokes on the real widgets: a product and a customer are added, the goods
 // received, sold, the sale settled, and sold again at the counter.
+#include "WarehouseForms.h"
+#include "TradeForms.h"
 #include "ArchiveForms.h"
 #include "BillBadge.h"
 #include "CoreForms.h"
@@ -31,8 +33,15 @@
 #include <QStyle>
 #include <QtTest>
 
-void registerTradeForms();
-void registerWarehouseForms();
+namespace core {}
+namespace archives {}
+namespace trade {}
+namespace warehouse {}
+using namespace core;
+using namespace archives;
+using namespace trade;
+using namespace warehouse;
+
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }

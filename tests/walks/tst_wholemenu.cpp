@@ -1,5 +1,10 @@
 // The whole program's menu: every item that names a form has that form in the
 // registry once every library has registered, and opens it when chosen.
+#include "ReportForms.h"
+#include "ServiceForms.h"
+#include "FinanceForms.h"
+#include "WarehouseForms.h"
+#include "TradeForms.h"
 #include "ArchiveForms.h"
 #include "CoreForms.h"
 #include "FormRegistry.h"
@@ -14,11 +19,21 @@
 #include <QTimer>
 #include <QtTest>
 
-void registerTradeForms();
-void registerWarehouseForms();
-void registerFinanceForms();
-void registerServiceForms();
-void registerReportForms();
+namespace core {}
+namespace archives {}
+namespace trade {}
+namespace warehouse {}
+namespace finance {}
+namespace services {}
+namespace reports {}
+using namespace core;
+using namespace archives;
+using namespace trade;
+using namespace warehouse;
+using namespace finance;
+using namespace services;
+using namespace reports;
+
 
 class TstWholeMenu : public QObject {
     Q_OBJECT

@@ -14,6 +14,11 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace core {}
+namespace warehouse {}
+using namespace core;
+using namespace warehouse;
+
 namespace {
 
 double median(QVector<double> v)

@@ -14,6 +14,11 @@
 #include <QtTest>
 #include <cstdio>
 
+namespace core {}
+namespace warehouse {}
+using namespace core;
+using namespace warehouse;
+
 namespace {
 double ms(QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
 

@@ -17,6 +17,13 @@
 #include <QToolButton>
 #include <QtTest>
 
+namespace core {}
+namespace archives {}
+namespace warehouse {}
+using namespace core;
+using namespace archives;
+using namespace warehouse;
+
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
 

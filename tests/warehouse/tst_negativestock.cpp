@@ -1,4 +1,5 @@
 // The negative-stock inquiry: its lists, its searches and the trace of one product.
+#include "WarehouseForms.h"
 #include "Globals.h"
 #include "Grid.h"
 #include "Sql.h"
@@ -14,7 +15,11 @@
 #include <QTreeView>
 #include <QtTest>
 
-void registerWarehouseForms();
+namespace core {}
+namespace warehouse {}
+using namespace core;
+using namespace warehouse;
+
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }

@@ -10,6 +10,11 @@
 #include <QStringEncoder>
 #include <QtTest>
 
+namespace core {}
+namespace warehouse {}
+using namespace core;
+using namespace warehouse;
+
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
 } // namespace

@@ -16,6 +16,13 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace core {}
+namespace archives {}
+namespace warehouse {}
+using namespace core;
+using namespace archives;
+using namespace warehouse;
+
 Q_DECLARE_METATYPE(StockBillMember)
 
 namespace {

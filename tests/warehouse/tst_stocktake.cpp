@@ -14,6 +14,13 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace core {}
+namespace archives {}
+namespace warehouse {}
+using namespace core;
+using namespace archives;
+using namespace warehouse;
+
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
 Money M(const char *s) { return Money::fromString(QString::fromLatin1(s)); }

@@ -1,4 +1,5 @@
 // A warehouse document number (JC, LL, TL, SY, PD, DB, ZP, CF) opens its form on that one document.
+#include "WarehouseForms.h"
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "StockBill.h"
@@ -8,7 +9,11 @@
 #include "TestEnv.h"
 #include <QtTest>
 
-void registerWarehouseForms();
+namespace core {}
+namespace warehouse {}
+using namespace core;
+using namespace warehouse;
+
 
 class TstWarehouseOpen : public QObject {
     Q_OBJECT

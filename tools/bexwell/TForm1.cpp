@@ -18,6 +18,9 @@
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include "ToolsNamespace.h"
+
+namespace tools {
 
 namespace bexwell {
 
@@ -331,3 +334,5 @@ void TForm1::b5Click()
 }
 
 } // namespace bexwell
+
+} // namespace tools

@@ -7,11 +7,15 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include "ToolsNamespace.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+
+
+namespace tools {
 
 namespace bexwell {
 
@@ -64,3 +68,5 @@ private:
 };
 
 } // namespace bexwell
+
+} // namespace tools

@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QUuid>
+#include "ToolsNamespace.h"
+
+namespace tools {
 
 namespace {
 
@@ -557,3 +560,5 @@ void AccountSetPlatform::EnsureTemplate()
     const QString comment = Sql::scalar(m->db(), QStringLiteral("select format('comment on database %I is %L', ?::text, ?::text)"), {tpl, mark}).toString();
     Sql::exec(m->db(), comment);
 }
+
+} // namespace tools

@@ -11,6 +11,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include "ToolsNamespace.h"
+
+namespace tools {
 
 class ServerConnection;
 
@@ -89,3 +92,5 @@ private:
     DataSet list_{QStringLiteral("Q1")};
     std::unique_ptr<ServerConnection> catalog_;
 };
+
+} // namespace tools

@@ -9,6 +9,9 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QSqlRecord>
+#include "ToolsNamespace.h"
+
+namespace tools {
 
 namespace ConnectionSettings {
 
@@ -247,3 +250,5 @@ void RestoreDefaultServer(const QSqlDatabase &local, const Deployment &d)
 }
 
 } // namespace ConnectionSettings
+
+} // namespace tools

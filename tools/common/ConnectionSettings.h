@@ -5,6 +5,9 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include "ToolsNamespace.h"
+
+namespace tools {
 
 namespace ConnectionSettings {
 
@@ -71,3 +74,5 @@ Box SaveFarlink(const QSqlDatabase &local, const FarlinkValues &in, const Deploy
 void RestoreDefaultServer(const QSqlDatabase &local, const Deployment &d);
 
 } // namespace ConnectionSettings
+
+} // namespace tools

@@ -1,6 +1,9 @@
 #include "DatabaseName.h"
 #include "Sql.h"
 #include <QRegularExpression>
+#include "ToolsNamespace.h"
+
+namespace tools {
 
 namespace DatabaseName {
 
@@ -18,3 +21,5 @@ QString Quoted(const QString &name)
 }
 
 } // namespace DatabaseName
+
+} // namespace tools

@@ -5,6 +5,9 @@
 // exactly as the account-set list writes it.
 
 #include <QString>
+#include "ToolsNamespace.h"
+
+namespace tools {
 
 namespace DatabaseName {
 
@@ -13,3 +16,5 @@ bool IsValid(const QString &name);
 QString Quoted(const QString &name);
 
 } // namespace DatabaseName
+
+} // namespace tools

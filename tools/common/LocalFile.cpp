@@ -3,6 +3,9 @@
 #include "Sql.h"
 #include <QSqlError>
 #include <QUuid>
+#include "ToolsNamespace.h"
+
+namespace tools {
 
 LocalFile::LocalFile(const QString &path)
     : path_(path), name_(QStringLiteral("local-tool-") + QUuid::createUuid().toString(QUuid::Id128))
@@ -38,3 +41,5 @@ QString LocalFile::AgentTitle(const QString &suffix) const
 {
     return Sql::scalar(db(), QStringLiteral("select 代理名称 from dlzl where 编号=2")).toString().trimmed() + suffix;
 }
+
+} // namespace tools

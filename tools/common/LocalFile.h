@@ -4,6 +4,9 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include "ToolsNamespace.h"
+
+namespace tools {
 
 class LocalFile {
 public:
@@ -23,3 +26,5 @@ private:
     QString path_;
     QString name_;
 };
+
+} // namespace tools

@@ -6,6 +6,9 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include "ToolsNamespace.h"
+
+namespace tools {
 
 RootCertBox::RootCertBox(const QString &appDir, QWidget *parent) : QWidget(parent), appDir_(appDir)
 {
@@ -42,3 +45,5 @@ void RootCertBox::refresh()
     else
         e9->setText(QStringLiteral("未导入"));
 }
+
+} // namespace tools

@@ -4,9 +4,13 @@
 // that chooses a certificate file to import when the settings are saved.
 
 #include <QWidget>
+#include "ToolsNamespace.h"
 
 class QLineEdit;
 class QPushButton;
+
+
+namespace tools {
 
 class RootCertBox : public QWidget {
     Q_OBJECT
@@ -24,3 +28,5 @@ public:
 private:
     QString appDir_, chosen_;
 };
+
+} // namespace tools

@@ -2,6 +2,9 @@
 #include "Sql.h"
 #include <QSqlError>
 #include <QUuid>
+#include "ToolsNamespace.h"
+
+namespace tools {
 
 ServerConnection::ServerConnection(const ServerAddress &a)
     : name_(QStringLiteral("tool-") + QUuid::createUuid().toString(QUuid::Id128))
@@ -30,3 +33,5 @@ QSqlDatabase ServerConnection::db() const
 {
     return QSqlDatabase::database(name_, false);
 }
+
+} // namespace tools

@@ -5,6 +5,9 @@
 
 #include "TDM.h"
 #include <QSqlDatabase>
+#include "ToolsNamespace.h"
+
+namespace tools {
 
 class ServerConnection {
 public:
@@ -19,3 +22,5 @@ public:
 private:
     QString name_;
 };
+
+} // namespace tools

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "ToolsNamespace.h"
+
+namespace tools {
 
 namespace farlink {
 
@@ -145,3 +148,5 @@ void TForm1::b7Click()
 }
 
 } // namespace farlink
+
+} // namespace tools

@@ -5,10 +5,14 @@
 #include "ConnectionSettings.h"
 #include <QWidget>
 #include <memory>
+#include "ToolsNamespace.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace tools {
+
 class LocalFile;
 class RootCertBox;
 
@@ -50,3 +54,5 @@ private:
 };
 
 } // namespace farlink
+
+} // namespace tools

@@ -3,6 +3,11 @@
 #include "TForm1.h"
 #include <QApplication>
 
+namespace core {}
+namespace tools {}
+using namespace core;
+using namespace tools;
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);

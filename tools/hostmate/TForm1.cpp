@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include "ToolsNamespace.h"
+
+namespace tools {
 
 namespace hostmate {
 
@@ -191,3 +194,5 @@ void TForm1::b2Click()
 }
 
 } // namespace hostmate
+
+} // namespace tools

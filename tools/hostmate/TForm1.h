@@ -5,11 +5,15 @@
 #include "ConnectionSettings.h"
 #include <QWidget>
 #include <memory>
+#include "ToolsNamespace.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace tools {
+
 class LocalFile;
 class RootCertBox;
 
@@ -57,3 +61,5 @@ private:
 };
 
 } // namespace hostmate
+
+} // namespace tools
