@@ -308,12 +308,6 @@ private:
                 if (*next == 0) {
                     QMenuBar *bar = m->menuBar();
                     const QRect r = bar->actionGeometry(menu->menuAction());
-                    if (qEnvironmentVariableIsSet("KORVANE_DRIVE_DEBUG"))
-                        say(QStringLiteral("debug bar click popup=%1 modal=%2 active=%3 rect=%4,%5")
-                                .arg(QApplication::activePopupWidget() ? QApplication::activePopupWidget()->metaObject()->className() : "-")
-                                .arg(QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "-")
-                                .arg(QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "-")
-                                .arg(r.x()).arg(r.y()));
                     QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
                 } else {
                     QMenu *above = path->at(*next - 1);
