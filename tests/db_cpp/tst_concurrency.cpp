@@ -130,7 +130,7 @@ private slots:
                 outcome = 2;
             }
         });
-        QTest::qWait(300);
+        QVERIFY(TestEnv::waitForBlockedSession(a.db()));
         QCOMPARE(outcome.load(), 0);   // the second waits on the first's lock
         a.exec(QStringLiteral("commit"));
         other.join();
