@@ -431,6 +431,7 @@ void Tlogin::b4Click()
 
 void Tlogin::PauseBeforeTry(int ms)
 {
+    lastPauseMs_ = qMax(ms, 0);
     if (ms <= 0)
         return;
     // the window stays painted; nothing can be pressed meanwhile

@@ -95,6 +95,8 @@ public:
     void b5Click();
     // True once an operator has logged in through this form.
     bool LoggedIn() const;
+    // How long the last try was made to wait before its password was checked (ms).
+    int LastPauseMs() const { return lastPauseMs_; }
 
     QComboBox *e_zt = nullptr;
     QComboBox *e_username = nullptr;
@@ -122,6 +124,7 @@ private:
     LoginSession session_;
     LoginSession::Operators operators_;
     QString chosenDb_, chosenName_;
+    int lastPauseMs_ = 0;
 };
 
 extern Tlogin *login;

@@ -350,7 +350,8 @@ private slots:
                     otherKey = Sql::toInt(Sql::scalar(c, QStringLiteral("select max(编号)+1 from 联系资料")));
                     Sql::exec(c, QStringLiteral("insert into 联系资料(编号,名称,类别) values(?, '丙方', '往来客商')"), {int(otherKey)});
                     stage = 1;
-                    QThread::msleep(400);
+                    // committed only once our save waits for the key
+                    TestEnv::waitForBlockedSession(c);
                     c.commit();
                     c.close();
                 }

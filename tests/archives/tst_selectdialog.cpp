@@ -429,10 +429,13 @@ private slots:
         QVERIFY(d->qGoods.canFetchMore());
         QAbstractItemView *view = d->gvGoods->view();
         view->setFocus();
-        for (int i = 0; i < 20 && d->qGoods.recordCount() < all; ++i) {
+        // End until the last rows have come, however long the grid takes to lay out the ones before
+        (void)QTest::qWaitFor([&] {
+            if (d->qGoods.recordCount() >= all)
+                return true;
             QTest::keyClick(view, Qt::Key_End);
-            QTest::qWait(10);
-        }
+            return false;
+        }, 30000);
         QCOMPARE(d->qGoods.recordCount(), all);
         QVERIFY(!d->qGoods.canFetchMore());
         QStringList ids = column(d->qGoods, QStringLiteral("商品编号"));

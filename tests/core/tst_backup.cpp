@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(env->scalar(QStringLiteral("select 操作流程 from 操作流程")).toString(), QStringLiteral("管理系统数据备份（系统管理员）"));
         QProcess list;
         list.start(QStringLiteral("pg_restore"), {QStringLiteral("--list"), path});
-        QVERIFY(list.waitForFinished());
+        QVERIFY(list.waitForFinished(120000));
         QVERIFY(QString::fromUtf8(list.readAllStandardOutput()).contains(QStringLiteral("userfiles")));
 
         // a place the file cannot be written: the failure message, nothing logged

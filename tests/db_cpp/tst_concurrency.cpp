@@ -95,7 +95,7 @@ private slots:
         a.exec(QStringLiteral("begin"));
         a.exec(QStringLiteral("select t_reverse('XS', 'XS01-202601011001')"));   // empties lskcb and refills it
         a.exec(QStringLiteral("select t_ins('销售明细', '{\"单号\":\"XS01-202601011001\",\"商品编号\":1,\"数量\":3,\"价格\":5}')"));
-        b.exec(QStringLiteral("set statement_timeout = 3000"));
+        b.exec(QStringLiteral("set lock_timeout = 3000"));   // waiting on one of a's locks fails it
         b.exec(QStringLiteral("begin"));
         b.exec(QStringLiteral("select t_reverse('XS', 'XS02-202601011001')"));
         b.exec(QStringLiteral("delete from 销售主表 where 单号 = 'XS02-202601011001'"));
@@ -130,7 +130,7 @@ private slots:
                 outcome = 2;
             }
         });
-        QTest::qWait(300);
+        QVERIFY(TestEnv::waitForBlockedSession(a.db()));
         QCOMPARE(outcome.load(), 0);   // the second waits on the first's lock
         a.exec(QStringLiteral("commit"));
         other.join();

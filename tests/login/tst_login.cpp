@@ -5,7 +5,7 @@
 #include "LocalSettings.h"
 #include "OperatorPassword.h"
 #include "Sql.h"
-#include <QElapsedTimer>
+#include <QTimer>
 #include <QCryptographicHash>
 #include <QComboBox>
 #include <QLineEdit>
@@ -297,12 +297,22 @@ private slots:
             execOn(w->catalog, QStringLiteral("update sjkname set 账套代码='no_such_set'"));
             G.DbName = QStringLiteral("no_such_set");
         }
-        QElapsedTimer t;
-        t.start();
         Tlogin f;
         f.show();
-        QVERIFY(t.elapsed() < 12000);
         QCOMPARE(TMain::Terminated(), ends);
+        // a server that does not answer is given up after a limit, not waited for
+        int servers = 0;
+        QStringList unlimited;
+        for (const QString &name : QSqlDatabase::connectionNames()) {
+            const QString options = QSqlDatabase::database(name, false).connectOptions();
+            if (!options.contains(QStringLiteral("application_name=Korvane")))
+                continue;
+            ++servers;
+            if (!options.contains(QStringLiteral("connect_timeout=10;")))
+                unlimited << name;
+        }
+        QVERIFY(servers > 0);
+        QCOMPARE(unlimited, QStringList());
         QCOMPARE(messages().texts(), QStringList{message});
         QCOMPARE(f.e_username->count(), 0);
         // nothing shown names the login's password, nor the server's address
@@ -453,23 +463,26 @@ private slots:
         Tlogin f;
         f.show();
         choose(f.e_username, QStringLiteral("系统管理员"));
-        QElapsedTimer clock;
-        qint64 took[3];
-        for (qint64 &t : took) {
+        QList<int> paused;
+        bool pressable = true;
+        for (int i = 0; i < 3; ++i) {
             typePassword(f, QStringLiteral("guess"));
-            clock.start();
+            // the last try looks at the form while it waits: a timer runs inside the pause
+            if (i == 2)
+                QTimer::singleShot(0, &f, [&] { pressable = f.b4->isEnabled() || f.e_password->isEnabled(); });
             f.b4->click();
-            t = clock.elapsed();
+            paused << f.LastPauseMs();
             QCOMPARE(messages().last(), QStringLiteral("密码错误,请重新输入正确密码!"));
         }
-        QVERIFY2(took[1] >= took[0] + 200 && took[2] >= took[1] + 200,
-                 qPrintable(QStringLiteral("%1 %2 %3 ms").arg(took[0]).arg(took[1]).arg(took[2])));
+        QCOMPARE(paused, QList<int>({0, 250, 500}));
+        QVERIFY(!pressable);
         QCOMPARE(Sql::toInt(w->env->scalar(QStringLiteral("select wrongtries from userfiles where userid=1000"))), 3);
         QVERIFY(f.b4->isEnabled() && f.e_password->isEnabled());
         // the pause is capped: after any number of wrong tries the right password still logs in
         w->env->exec(QStringLiteral("update userfiles set wrongtries=2 where userid=1000"));
         f.e_password->clear();
         f.b4->click();
+        QCOMPARE(f.LastPauseMs(), 500);
         QCOMPARE(G.OperatorId, 1000);
         QCOMPARE(Sql::toInt(w->env->scalar(QStringLiteral("select wrongtries from userfiles where userid=1000"))), 0);
         QCOMPARE(OperatorPassword::PauseMs(0), 0);

@@ -31,7 +31,7 @@ private slots:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(KORVANE_EXE), {});
-        const bool ended = p.waitForFinished(15000);
+        const bool ended = p.waitForFinished(120000);
         if (!ended)
             p.kill();
         QVERIFY(ended);

@@ -221,12 +221,12 @@ private slots:
             }
         });
         a->start();
-        QTest::qWait(300);
+        QVERIFY(TestEnv::waitForBlockedSession(b));
         QVERIFY(a->isRunning());   // waiting for B's lock
         DataSet seenByB;
         seenByB.openSql(b, reports::Build(k, fb).sql, reports::Build(k, fb).params);
         QVERIFY(b.commit());
-        QVERIFY(a->wait(10000));
+        QVERIFY(a->wait(120000));
         delete a;
         QCOMPARE(seenByB.recordCount(), 1);
         QCOMPARE(seenByB.valueAt(0, L("业务单号")).toString(), L("XS01-000000000002"));

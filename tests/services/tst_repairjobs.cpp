@@ -383,7 +383,8 @@ private slots:
                 Sql::exec(db, L("begin"));
                 const int wh = Sql::toInt(Sql::scalar(db, L("select 仓库 from 维护资料 where 报障单号=? for update"), {no}));
                 locked = true;
-                QThread::msleep(300);
+                // until this workstation's save waits for the job
+                TestEnv::waitForBlockedSession(db);
                 Sql::exec(db, L("delete from 商品流通 where 单号=?"), {no});
                 Sql::exec(db, L("delete from lskcb"));
                 Sql::exec(db, L("insert into lskcb(商品编号,加数量,仓库,价格,单号) select 商品编号,数量,?,价格,单号 from 维护用件 where 单号=?"), {wh, no});

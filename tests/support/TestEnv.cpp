@@ -4,7 +4,9 @@
 #include "Sql.h"
 #include "TMain.h"
 #include "Tlogin.h"
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QThread>
 #include <QSqlError>
 #include <QUuid>
 #include <QtTest>
@@ -49,15 +51,19 @@ void adminExec(const QString &sql)
         db.setDatabaseName(a.database);
         if (!db.open())
             qFatal("cannot reach the test PostgreSQL: %s", qPrintable(db.lastError().text()));
-        // a template in use by another clone is retried for a moment
+        // a template in use by another clone is retried until it is free
+        // (other tests clone it at the same time, slowly on a busy machine)
         QString err;
-        for (int attempt = 0; attempt < 50; ++attempt) {
+        const QDeadlineTimer deadline(120000);
+        for (;;) {
             QSqlQuery q(db);
             if (q.exec(sql)) {
                 err.clear();
                 break;
             }
             err = q.lastError().text();
+            if (deadline.hasExpired())
+                break;
             QTest::qWait(100);
         }
         db.close();
@@ -70,6 +76,21 @@ void adminExec(const QString &sql)
 std::atomic<int> counter{0};
 
 } // namespace
+
+bool TestEnv::waitForBlockedSession(const QSqlDatabase &holder, int timeoutMs)
+{
+    // pg_locks is read afresh by every statement, also inside the holder's transaction
+    const QDeadlineTimer deadline(timeoutMs);
+    QSqlQuery q(holder);
+    for (;;) {
+        if (q.exec(QStringLiteral("select count(*) from pg_locks where not granted and pg_backend_pid() = any(pg_blocking_pids(pid))"))
+            && q.next() && q.value(0).toInt() > 0)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+}
 
 ServerAddress TestEnv::serverAddress(const QString &database)
 {

@@ -43,6 +43,11 @@ public:
     // A database of a given name (one a program finds by its own name), made anew.
     static void createDatabaseNamed(const QString &name, const QString &templateName = QString());
 
+    // Another workstation's transaction held open on `holder` waits here until
+    // some session is stopped by one of its locks (polled, as a busy machine
+    // may take its time to get there); false when none was within the limit.
+    static bool waitForBlockedSession(const QSqlDatabase &holder, int timeoutMs = 60000);
+
 private:
     QTemporaryDir home_;
     QString dbName_;

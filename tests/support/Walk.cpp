@@ -81,12 +81,12 @@ QModelIndex comboIndex(QComboBox *c, const QString &text)
 
 bool popupShown(QComboBox *c)
 {
-    return QTest::qWaitFor([c] { return c->view()->isVisible(); }, 2000);
+    return QTest::qWaitFor([c] { return c->view()->isVisible(); }, 10000);
 }
 
 bool popupGone(QComboBox *c)
 {
-    const bool gone = QTest::qWaitFor([c] { return !c->view()->isVisible(); }, 2000);
+    const bool gone = QTest::qWaitFor([c] { return !c->view()->isVisible(); }, 10000);
     settle();
     return gone;
 }

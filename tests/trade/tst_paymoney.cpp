@@ -255,7 +255,8 @@ private slots:
                     Sql::exec(c, QStringLiteral("insert into 收款主表(单号,往来单位,金额,收款日期,账户) values('SK02-202601011001',5,60,current_date,1)"));
                     Sql::exec(c, QStringLiteral("insert into 收款明细(单号,结算单据,结算金额,已结金额,本次结算) values('SK02-202601011001',?,100,0,60)"), {no});
                     holding = true;
-                    QThread::msleep(400);
+                    // until this workstation's settlement waits for it
+                    TestEnv::waitForBlockedSession(c);
                     t.commit();
                 } catch (const DbError &) {
                     failed = true;

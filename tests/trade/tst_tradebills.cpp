@@ -500,10 +500,14 @@ private slots:
                     if (!db.open())
                         throw DbError(db.lastError().text());
                     Transaction t(db);
+                    // should the two meet in a deadlock, PostgreSQL breaks this workstation's save
+                    // (which runs it once more), whichever of them the machine lets look first
+                    Sql::exec(db, L("set local deadlock_timeout = '10min'"));
                     Sql::exec(db, L("insert into 采购主表(单号,供应商,采购仓库,采购日期,shopid) values('CG02-202601011001',6,1,current_date,1)"));
                     Sql::exec(db, L("insert into 采购明细(单号,商品编号,数量,价格) values('CG02-202601011001',2,1,60)"));
                     step = 1;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                    // the rest only once this workstation's save waits for it
+                    TestEnv::waitForBlockedSession(db);
                     Sql::exec(db, L("insert into 采购明细(单号,商品编号,数量,价格) values('CG02-202601011001',1,1,30)"));
                     t.commit();
                 } catch (const DbError &e) {

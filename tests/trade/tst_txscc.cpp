@@ -319,10 +319,9 @@ private slots:
         QVERIFY(Walk::chooseByMouse(way, QStringLiteral("批发销售")));
         QVERIFY(Walk::chooseByMouse(people, QStringLiteral("李四")));
         QVERIFY(Walk::chooseByKeys(stores, QStringLiteral("分仓")));
-        QTest::qWait(20);
-        QCOMPARE(way->currentText(), QStringLiteral("批发销售"));
-        QCOMPARE(people->currentText(), QStringLiteral("李四"));
-        QCOMPARE(stores->currentText(), QStringLiteral("分仓"));
+        QTRY_COMPARE_WITH_TIMEOUT(way->currentText(), QStringLiteral("批发销售"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(people->currentText(), QStringLiteral("李四"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(stores->currentText(), QStringLiteral("分仓"), 10000);
 
         // Insert on the empty grid, then Down on its last line, add lines through the picker
         Walk::click(f.gv1->view()->viewport());
@@ -361,13 +360,15 @@ private slots:
             f.show();
             QTest::qWait(50);
             // the "..." beside a box has room for its dots inside the skin's padding
-            for (QPushButton *b : {f.b_customer, f.b_order}) {
+            const auto fits = [](QPushButton *b) {
                 QStyleOptionButton o;
                 o.initFrom(b);
                 o.text = b->text();
                 const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
-                QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) <= room.width());
-            }
+                return b->fontMetrics().horizontalAdvance(b->text()) <= room.width();
+            };
+            for (QPushButton *b : {f.b_customer, f.b_order})
+                QTRY_VERIFY_WITH_TIMEOUT(fits(b), 10000);
             const QByteArray dir = qgetenv("KORVANE_SHOTS");
             if (!dir.isEmpty())
                 f.grab().save(QString::fromUtf8(dir) + QStringLiteral("/txscc-skin-%1.png").arg(skin));

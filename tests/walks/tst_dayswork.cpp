@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QStyle>
 #include <QtTest>
+#include <memory>
+#include <optional>
 
 namespace core {}
 namespace archives {}
@@ -227,9 +229,13 @@ private slots:
         Walk::key(pos->e_code, Qt::Key_F12);
         auto *cash = qobject_cast<Tposjs *>(Walk::window("Tposjs"));
         QVERIFY(cash);
+        // the dialog closes itself once it has settled; what it did is read as it closes
+        auto settled = std::make_shared<std::optional<bool>>();
+        connect(cash, &QDialog::finished, cash, [cash, settled] { *settled = cash->Settled(); });
         Walk::type(cash->e1, L("60"));
         Walk::enter(cash->e1);
-        QVERIFY(cash->Settled());
+        QTRY_VERIFY_WITH_TIMEOUT(settled->has_value(), 30000);
+        QVERIFY(**settled);
         QCOMPARE(text(L("select 实收金额 from POS主表")), L("50.0000"));
         QCOMPARE(stock(product), Money::fromInt(7));
     }

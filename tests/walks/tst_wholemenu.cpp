@@ -86,7 +86,7 @@ private slots:
             });
             closer.start(50);
             a->trigger();
-            QTest::qWait(10);
+            (void)QTest::qWaitFor([&] { return TMain::FindForm(form) || asked.contains(form); }, 10000);
             closer.stop();
             if (!TMain::FindForm(form) && !asked.contains(form))
                 notOpened << QString::fromLatin1(i.name) + QLatin1Char('=') + form + QLatin1Char('(')
