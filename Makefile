@@ -1,8 +1,9 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README, `make run` and `make test`; `make stop` stops the server
+# `make run` leaves running; `make server` and `make stop-server` the shared data server.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build odr test run server clean
+.PHONY: all deps configure build odr test run stop server stop-server clean
 
 all: build
 
@@ -34,10 +35,18 @@ run: deps
 	@scripts/quiet-build.sh $(BUILD)/build.log $(MAKE) --no-print-directory BUILD=$(BUILD) JOBS=$(JOBS) build
 	@scripts/run-local.sh $(BUILD)
 
+# the server `make run` leaves running for the next start; stopped unless a program still uses it
+stop:
+	@scripts/stop-local.sh
+
 # the data server several workstations share: see docs/GUIDE.md
 # (make server SERVER_ARGS='--name shopserver --lan 192.168.1.0/24')
 server: deps
 	@scripts/setup-server.sh $(SERVER_ARGS)
+
+# stops it (SERVER_ARGS='--dir FOLDER' when it was set up in a folder of its own)
+stop-server:
+	@scripts/setup-server.sh --stop $(SERVER_ARGS)
 
 clean:
 	rm -rf $(BUILD)

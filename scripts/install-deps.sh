@@ -12,9 +12,16 @@ missing() {
 }
 todo=($(missing))
 [ ${#todo[@]} -eq 0 ] && exit 0
-echo "installing: ${todo[*]}"
 SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  # without root and without sudo nothing can be installed here: say what is missing and stop
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Missing packages: ${todo[*]}. Install them as root: apt-get install ${todo[*]}" >&2
+    exit 1
+  fi
+  SUDO="sudo"
+fi
+echo "installing: ${todo[*]}"
 export DEBIAN_FRONTEND=noninteractive
 # Another install may be running (a second make started at the same time, the system's
 # own updates): wait up to ten minutes for the package manager's locks instead of failing.

@@ -119,3 +119,41 @@ ensure_account_databases() {
     apply_sql_file hytdata "$f" "$owner" "insert into kv_schema_files(name) values (:'n');" -v n="$name" || return 1
   done
 }
+
+# The folder of the server `make run` starts for this machine alone (单机): $KORVANE_PGROOT,
+# else /var/lib/korvane as root (the server's own user cannot reach root's home), else
+# korvane-pg beside the program's own folder. A server made in the program's folder by
+# an earlier version, before the two were kept apart, stays in use there.
+local_server_root() {
+  local data_home=${XDG_DATA_HOME:-$HOME/.local/share}
+  if [ -n "${KORVANE_PGROOT:-}" ]; then
+    echo "$KORVANE_PGROOT"
+  elif [ "$(id -u)" -eq 0 ]; then
+    echo /var/lib/korvane
+  elif [ -f "$data_home/korvane/pgdata/PG_VERSION" ] && [ ! -d "$data_home/korvane-pg" ]; then
+    echo "$data_home/korvane"
+  else
+    echo "$data_home/korvane-pg"
+  fi
+}
+
+# Stops the running server of the data folder $1 (fast: it does not wait for clients), unless
+# a program is connected to it: then it says which and stays up (exit status 1). The server
+# is reached on its own socket, whose folder and port its postmaster.pid names.
+stop_server_unless_used() {
+  local data=$1 port sock users
+  BIN=$(pg_bindir)
+  port=$(sed -n 4p "$data/postmaster.pid")
+  sock=$(sed -n 5p "$data/postmaster.pid")
+  users=$(PGHOST=$sock PGPORT=$port PGUSER=$(pg_superuser) pg_psql -tA -d postgres <<'SQL'
+select string_agg(format('%s@%s (%s)', usename, datname, coalesce(host(client_addr), 'local')), ', ')
+  from pg_stat_activity where backend_type = 'client backend' and pid <> pg_backend_pid()
+SQL
+  ) || users=""
+  if [ -n "$users" ]; then
+    echo "PostgreSQL server left running ($data): still connected: $users. Close the programs using it, then stop it again." >&2
+    return 1
+  fi
+  as_pg "$BIN/pg_ctl" -D "$data" -m fast -w -t 60 stop >/dev/null
+  echo "PostgreSQL server stopped ($data)"
+}

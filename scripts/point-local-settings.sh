@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Points a machine's local settings at a single-user (单机) server on loopback, the way
+# Points a machine's local settings at the server of this machine alone (单机) on loopback, the way
 # `make run` does before it starts the program: the settings file is made when missing,
 # then run mode, login, password, account set and port are written.
 #   point-local-settings.sh <korvane-home> <port> <login> <account-set>

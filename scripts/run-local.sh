@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# `make run`: a PostgreSQL server of the user's own for the single-user mode
-# (started when it is not running), the catalogue and the primary account set
-# when missing, the local settings pointing at them, then the program.
+# `make run`: a PostgreSQL server of the user's own for this machine alone (单机: the
+# program and its server on one machine, over loopback), started when it is not running;
+# the catalogue and the primary account set when missing, the local settings pointing
+# at them, then the program. The server keeps running after the program ends:
+# `make stop` (scripts/stop-local.sh) stops it.
 set -euo pipefail
 build=${1:-build}
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,14 +12,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 data_home=${XDG_DATA_HOME:-$HOME/.local/share}
 export KORVANE_HOME=${KORVANE_HOME:-$data_home/korvane}
 mkdir -p "$KORVANE_HOME/data"
-if [ -n "${KORVANE_PGROOT:-}" ]; then
-  pgroot=$KORVANE_PGROOT
-elif [ "$(id -u)" -eq 0 ]; then
-  # the server's own user cannot reach root's home
-  pgroot=/var/lib/korvane
-else
-  pgroot=$data_home/korvane
-fi
+pgroot=$(local_server_root)
 pgdata=$pgroot/pgdata
 sock=$pgroot/run
 export PGPORT_WANTED=${KORVANE_PGPORT:-54329}
@@ -40,7 +35,7 @@ else
   PGHOST=$sock
   how="started"
 fi
-echo "PostgreSQL server ($how): $pgdata, port $PGPORT, log $pgroot/server.log"
+echo "PostgreSQL server ($how): $pgdata, port $PGPORT, log $pgroot/server.log (make stop stops it)"
 # one value of a query given on standard input (:'n' is the value of -v n=...)
 value() { pg_psql -tA "$@"; }
 
@@ -71,10 +66,11 @@ ensure_account_databases "$top" korvane
 
 exe=$build/core/Korvane
 # Qt wants a private runtime folder: a session without one (root's, a bare console) gets
-# the program's own rather than a warning at every start
+# the program's own, owner-only, rather than a warning at every start
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  export XDG_RUNTIME_DIR=$KORVANE_HOME/run
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR=$KORVANE_HOME/runtime
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
 fi
 run=("$exe")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
