@@ -459,7 +459,7 @@ Shown customFormat(const QString &code)
             if (!tag.isEmpty() && (tag[0] == u'h' || tag[0] == u'm' || tag[0] == u's') && tag.count(tag[0]) == tag.size())
                 time = true;   // elapsed hours, minutes or seconds
             i = close;
-        } else if (ch == u'y' || ch == u'd' || ch == u'e') {
+        } else if (ch == u'y' || ch == u'd') {
             date = true;
         } else if (ch == u'h' || ch == u's') {
             time = true;
