@@ -99,7 +99,7 @@ bool decodesWhole(QIODevice &in, qint64 skip, Encoding e)
         const QByteArray chunk = in.read(Chunk);
         if (chunk.isEmpty())
             break;
-        (void)d.decode(chunk);
+        const QString text = d.decode(chunk);   // decoding happens only when the result is taken
         if (d.hasError())
             return false;
     }
