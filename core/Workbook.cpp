@@ -47,7 +47,7 @@ WorkbookCell WorkbookSheet::cell(int row, const QString &title) const
 namespace Workbook {
 
 namespace {
-qint64 partLimit = qint64(256) << 20;
+qint64 partLimit = qint64(1) << 30;
 } // namespace
 
 qint64 PartLimit() { return partLimit; }
@@ -95,6 +95,7 @@ struct Collector {
     };
     QVector<Row> rows;
     bool ordered = true;
+    int width = -1;   // the title row's, once rows come after it in order
 
     void put(int row, int col, WorkbookCell c)
     {
@@ -105,8 +106,15 @@ struct Collector {
         if (rows.isEmpty() || rows.last().number != row) {
             if (!rows.isEmpty() && row < rows.last().number)
                 ordered = false;
+            if (rows.size() == 1 && ordered) {
+                width = 0;
+                for (const auto &t : rows[0].cells)
+                    width = std::max(width, t.first + 1);
+            }
             rows.append(Row{row, {}});
         }
+        if (ordered && width >= 0 && rows.size() > 1 && col >= width)
+            return;   // no title above it: never read
         rows.last().cells.append({col, std::move(c)});
     }
 
@@ -232,7 +240,12 @@ bool readXls(const QString &path, const QString &sheetName, WorkbookSheet *out, 
     return true;
 }
 
-// One entry of a zip file read as it inflates, refused past the part limit.
+// The longest stretch of a part without markup: far above any cell's text
+// (32,767 characters), and what keeps the XML reader's own buffers small.
+const qint64 MaxRun = qint64(1) << 20;
+
+// One entry of a zip file read as it inflates, refused past the part limit
+// or at a stretch of text longer than MaxRun.
 class ZipEntry : public QIODevice {
 public:
     explicit ZipEntry(zip_file_t *f) : f_(f) { open(QIODevice::ReadOnly); }
@@ -242,13 +255,14 @@ public:
             zip_fclose(f_);
     }
     bool tooLarge() const { return tooLarge_; }
+    bool runTooLong() const { return runTooLong_; }
     bool broken() const { return broken_; }
     bool isSequential() const override { return true; }
 
 protected:
     qint64 readData(char *data, qint64 max) override
     {
-        if (!f_ || tooLarge_ || broken_)
+        if (!f_ || tooLarge_ || runTooLong_ || broken_)
             return -1;
         const zip_int64_t n = zip_fread(f_, data, zip_uint64_t(max));
         if (n < 0) {
@@ -260,14 +274,22 @@ protected:
             tooLarge_ = true;
             return -1;
         }
+        for (zip_int64_t i = 0; i < n; ++i) {
+            if (data[i] == '<' || data[i] == '>')
+                run_ = 0;
+            else if (++run_ > MaxRun) {
+                runTooLong_ = true;
+                return -1;
+            }
+        }
         return n;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
     zip_file_t *f_;
-    qint64 total_ = 0;
-    bool tooLarge_ = false, broken_ = false;
+    qint64 total_ = 0, run_ = 0;
+    bool tooLarge_ = false, runTooLong_ = false, broken_ = false;
 };
 
 class Zip {
@@ -335,6 +357,10 @@ bool readPart(const Zip &zip, const QString &name, bool optional, QString *error
     }
     if (entry->tooLarge()) {
         *error = Zip::tooLarge(name);
+        return false;
+    }
+    if (entry->runTooLong()) {
+        *error = S("工作簿的部件 %1 有一段超过 %2 KB 的连续文本,拒绝读取").arg(name).arg(MaxRun >> 10);
         return false;
     }
     if (r.hasError() || entry->broken()) {

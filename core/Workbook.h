@@ -45,7 +45,8 @@ struct WorkbookSheet {
 namespace Workbook {
 
 // The sheet's limits, and the largest part of an .xlsx that is read (as its
-// entry declares and as it actually inflates): 256 MB unless set otherwise.
+// entry declares and as it actually inflates): 1 GB unless set otherwise. A
+// part is read as a stream, so memory follows the cells kept, not its size.
 constexpr int MaxColumns = 16384;
 constexpr int MaxRows = 1048576;
 qint64 PartLimit();

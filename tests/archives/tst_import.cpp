@@ -416,6 +416,7 @@ private slots:
         QTest::newRow("no reference") << L("badref.xlsx") << L("单元格引用 A-1 无效");
         QTest::newRow("declared bomb") << L("bomb.xlsx") << L("部件 xl/worksheets/sheet1.xml 解压后超过 1 MB");
         QTest::newRow("understated bomb") << L("liar.xlsx") << L("xl/worksheets/sheet1.xml");
+        QTest::newRow("endless text") << L("endless.xlsx") << L("部件 xl/worksheets/sheet1.xml 有一段超过 1024 KB 的连续文本");
         QTest::newRow("shared text missing") << L("sst.xlsx") << L("单元格 C2 引用的共享文本不存在");
         QTest::newRow("no workbook part") << L("noparts.xlsx") << L("工作簿缺少部件 xl/workbook.xml");
         QTest::newRow("damaged zip") << L("cut.xlsx") << L("工作簿已损坏或不是 Excel 工作簿");
@@ -440,11 +441,14 @@ private slots:
         else if (name == L("badref.xlsx"))
             writeRawXlsx(path, rawGoods(2, "甲", "<c r=\"A-1\"><v>1</v></c>"));
         else if (name == L("bomb.xlsx") || name == L("liar.xlsx")) {
-            // 3 MB of blanks inside the sheet: a few kilobytes on disk
-            writeRawXlsx(path, {}, {}, sheetOpen + QByteArray(3 << 20, ' ') + "</sheetData></worksheet>");
+            // 3 MB of empty rows inside the sheet: a few kilobytes on disk
+            writeRawXlsx(path, {}, {}, sheetOpen + QByteArray("<row/>").repeated(500000) + "</sheetData></worksheet>");
             QVERIFY(QFileInfo(path).size() < 20000);
             if (name == L("liar.xlsx"))
                 understate(path, "xl/worksheets/sheet1.xml");
+        } else if (name == L("endless.xlsx")) {
+            Workbook::SetPartLimit(qint64(1) << 30);
+            writeRawXlsx(path, rawGoods(2, "甲", "<c r=\"D2\" t=\"inlineStr\"><is><t>" + QByteArray(2 << 20, 'x') + "</t></is></c>"));
         } else if (name == L("sst.xlsx"))
             writeRawXlsx(path, rawGoods(2, "甲").replace("<c r=\"C2\" t=\"inlineStr\"><is><t>甲</t></is></c>", "<c r=\"C2\" t=\"s\"><v>7</v></c>"));
         else if (name == L("noparts.xlsx"))
@@ -468,7 +472,7 @@ private slots:
         QString error;
         bool noSheet = true;
         const bool read = Workbook::ReadSheet(path, L("商品资料"), &s, &error, &noSheet);
-        Workbook::SetPartLimit(qint64(256) << 20);
+        Workbook::SetPartLimit(qint64(1) << 30);
         QVERIFY(!read);
         QVERIFY2(error.contains(fault), qPrintable(error));
         QVERIFY(!noSheet);
