@@ -92,6 +92,22 @@ bool wholeNumber(const WorkbookCell &cell, qint64 *out, QString *reason)
     return true;
 }
 
+// Every column a row's import reads.
+QStringList readColumns(Kind k)
+{
+    QStringList out;
+    if (isGoods(k)) {
+        for (const char *c : GoodsWholeNumbers)
+            out << S(c);
+        for (const TextColumn &c : GoodsTexts)
+            out << S(c.title);
+    } else {
+        for (const TextColumn &c : ContactTexts)
+            out << S(c.title);
+    }
+    return out;
+}
+
 QString table(Kind k) { return isGoods(k) ? QStringLiteral("商品资料") : QStringLiteral("联系资料"); }
 QString keyColumn(Kind k) { return isGoods(k) ? QStringLiteral("商品编号") : QStringLiteral("编号"); }
 
@@ -187,6 +203,17 @@ bool Check(const WorkbookSheet &sheet, Kind kind, QVector<PreparedRow> *rows, QV
         auto text = [&](const char *title) { return sheet.cell(i, S(title)).asText(); };
         PreparedRow p;
         p.sheetRow = sheetRow;
+        // an error value or a formula saved without its result is no value to import
+        bool errorCell = false;
+        for (const QString &title : readColumns(kind)) {
+            const WorkbookCell c = sheet.cell(i, title);
+            if (c.isError()) {
+                errors->append({sheetRow, title, c.text});
+                errorCell = true;
+            }
+        }
+        if (errorCell)
+            continue;
         if (isGoods(kind)) {
             if (text("品名").isEmpty())
                 continue;
@@ -288,7 +315,7 @@ Outcome Import(const WorkbookSheet &sheet, Kind kind, const Options &options, co
         if (!insert.prepare(insertSql(kind)))
             throw DbError(insert.lastError(), insertSql(kind));
         for (int n = 0; n < rows.size(); ++n) {
-            if (progress && (n % 64 == 0) && !progress(total + n * total / std::max(1, int(rows.size())), 2 * total)) {
+            if (progress && (n % 64 == 0) && !progress(total + int(qint64(n) * total / std::max(1, int(rows.size()))), 2 * total)) {
                 out.status = Outcome::Cancelled;
                 return out;   // the transaction rolls back
             }

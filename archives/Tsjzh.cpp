@@ -177,8 +177,14 @@ bool Tsjzh::OpenWorkbook(const QString &file)
     closeSheet();
     WorkbookSheet sheet;
     QString error;
-    if (kind_ == Kind::None || !Workbook::ReadSheet(file, ArchiveImport::SheetName(kind_), &sheet, &error)) {
+    bool noSheet = false;
+    if (kind_ == Kind::None) {
         TMain::ShowInfo(QString::fromUtf8(OpenFailed));
+        return false;
+    }
+    if (!Workbook::ReadSheet(file, ArchiveImport::SheetName(kind_), &sheet, &error, &noSheet)) {
+        // a workbook without the sheet is told as ever; a file that cannot be read says why
+        TMain::ShowInfo(noSheet ? QString::fromUtf8(OpenFailed) : QStringLiteral("打开数据表错误：") + error + QStringLiteral("~!"));
         return false;
     }
     const QStringList fields = gridFields(kind_);

@@ -89,9 +89,20 @@ QString StocktakeRoad::SaveQuestion() const
     return Say(kind().saveQuestion, billNo()).replace(QStringLiteral("%2"), warehouseName(header.integer(Warehouse)));
 }
 
+bool StocktakeRoad::AppliedAsStored() const
+{
+    if (Applied())
+        return true;
+    try {
+        return Sql::toInt(Sql::scalar(DM->CON1(), QStringLiteral("select 更新 from 盘点主表 where 单号=?"), {billNo()})) != 0;
+    } catch (const DbError &) {
+        return false;   // the change or delete itself meets the failure and says so
+    }
+}
+
 bool StocktakeRoad::RefuseChangeFirst()
 {
-    if (!Applied())
+    if (!AppliedAsStored())
         return false;
     TMain::ShowInfo(AppliedRefusal);
     return true;
@@ -99,7 +110,7 @@ bool StocktakeRoad::RefuseChangeFirst()
 
 bool StocktakeRoad::RefuseDelete()
 {
-    if (!Applied())
+    if (!AppliedAsStored())
         return StockBillRoad::RefuseDelete();
     TMain::ShowInfo(AppliedRefusal);
     return true;
@@ -172,9 +183,10 @@ void StocktakeRoad::ListUnapplied(const QAbstractButton *saveButton)
     TMain::ShowInfo(L("机构（") + G.ShopName + L("）尚有盘点单业务 ") + QString::number(header.recordCount()) + L(" 单尚未更新库存~!"));
 }
 
-QString StocktakeRoad::Generate(const QString &warehouse, const QString &category, int filter, const QString &filterText)
+QString StocktakeRoad::Generate(int warehouseId, const QString &warehouse, const QString &category, int filter,
+                                const QString &filterText)
 {
-    if (warehouse.trimmed().isEmpty()) {
+    if (warehouseId <= 0 || warehouse.trimmed().isEmpty()) {
         TMain::ShowInfo(L("请选择盘点仓库!"));
         return QString();
     }
@@ -186,7 +198,8 @@ QString StocktakeRoad::Generate(const QString &warehouse, const QString &categor
     QString no;
     try {
         Transaction t(DM->CON1());
-        QSqlQuery w = Sql::exec(DM->CON1(), QStringLiteral("select 编号, shopid from 企业仓库 where 仓库=? order by 编号 limit 1"), {warehouse});
+        QSqlQuery w = Sql::exec(DM->CON1(), QStringLiteral("select 编号, shopid from 企业仓库 where 编号=? %1 for share").arg(G.ShopAndFilter),
+                                {warehouseId});
         if (!w.next())
             throw Refusal{L("请选择盘点仓库!")};
         no = TMain::NewBillNo(QStringLiteral("PD"), QStringLiteral("盘点主表"), QStringLiteral("单号"));
@@ -364,9 +377,9 @@ void Tckpd::N7Click()
     try {
         g_warehouse->clear();
         DataSet names;
-        DM->OpenSql(names, QStringLiteral("select 仓库 from 企业仓库 %1 order by shopid, 编号").arg(G.ShopWhereFilter));
+        DM->OpenSql(names, QStringLiteral("select 仓库, 编号 from 企业仓库 %1 order by shopid, 编号").arg(G.ShopWhereFilter));
         for (int r = 0; r < names.recordCount(); ++r)
-            g_warehouse->addItem(names.valueAt(r, 0).toString().trimmed());
+            g_warehouse->addItem(names.valueAt(r, 0).toString().trimmed(), names.valueAt(r, 1));
         g_category->clear();
         DM->OpenSql(names, QStringLiteral("select distinct 类别 from 商品资料 where coalesce(类别,'')<>'' order by 类别"));
         g_category->addItem(QString());
@@ -392,7 +405,7 @@ void Tckpd::GenerateClick()
 {
     if (TMain::EditingBlocks(b2))
         return;
-    sheet().Generate(g_warehouse->currentText(), g_category->currentText().trimmed(), g_filter->currentIndex(), g_filter->currentText());
+    sheet().Generate(g_warehouse->currentData().toInt(), g_warehouse->currentText(), g_category->currentText().trimmed(), g_filter->currentIndex(), g_filter->currentText());
     DocumentShown();
 }
 

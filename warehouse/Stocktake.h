@@ -20,13 +20,17 @@ public:
     // Σ (数量 − 现存数量) × 价格: the sheet's profit or loss.
     Money LinesTotal() const override;
     bool Applied() const { return header.integer(QStringLiteral("更新")) != 0; }
+    // As stored: another workstation may have applied the sheet shown here.
+    bool AppliedAsStored() const;
     // 更新商品库存: the counts become the warehouse's stock, once.
     bool Apply();
     // 未更新: the organisation's sheets not applied yet, and their count.
     void ListUnapplied(const QAbstractButton *saveButton);
     // 生成盘点表: a sheet of the warehouse's stock rows, in one transaction.
+    // The warehouse by its 编号 (names can repeat across organisations), and
+    // only one of the operator's organisation; its name for the question.
     // filter: 0 all, 1 above 0, 2 zero, 3 below 0. Returns the new number, or empty.
-    QString Generate(const QString &warehouse, const QString &category, int filter, const QString &filterText);
+    QString Generate(int warehouse, const QString &warehouseName, const QString &category, int filter, const QString &filterText);
 
 protected:
     void SetNewDefaults() override;

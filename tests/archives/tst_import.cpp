@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 namespace core {}
 namespace archives {}
@@ -92,6 +93,78 @@ QList<Row> dropColumn(QStringList *titles, QList<Row> rows, const QString &title
     for (Row &r : rows)
         r.removeAt(c);
     return rows;
+}
+
+// A zip file of the given entries, each deflated.
+void writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries)
+{
+    QFile::remove(path);
+    int err = 0;
+    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    QVERIFY(z);
+    for (const auto &e : entries) {
+        zip_source_t *src = zip_source_buffer(z, e.second.constData(), zip_uint64_t(e.second.size()), 0);
+        QVERIFY(zip_file_add(z, e.first.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8) >= 0);
+    }
+    QCOMPARE(zip_close(z), 0);   // reads the buffers, which live until here
+}
+
+const QByteArray Main = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+
+// An .xlsx written by hand: the sheet 商品资料 with the goods titles in row 1
+// and the given rows after them, styles when given.
+void writeRawXlsx(const QString &path, const QByteArray &rows, const QByteArray &styles = {}, const QByteArray &sheetXml = {})
+{
+    QByteArray titles = "<row r=\"1\">";
+    for (int c = 0; c < GoodsTitles.size(); ++c)
+        titles += "<c r=\"" + QByteArray(1, char('A' + c)) + "1\" t=\"inlineStr\"><is><t>" + GoodsTitles[c].toUtf8() + "</t></is></c>";
+    titles += "</row>";
+    const QByteArray rels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                            "Target=\"worksheets/sheet1.xml\"/>"
+                            "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+                            "Target=\"styles.xml\"/></Relationships>";
+    QList<QPair<QString, QByteArray>> parts = {
+        {L("xl/workbook.xml"), "<workbook " + Main + " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                               "<sheets><sheet name=\"商品资料\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {L("xl/_rels/workbook.xml.rels"), rels},
+        {L("xl/worksheets/sheet1.xml"),
+         sheetXml.isEmpty() ? "<worksheet " + Main + "><sheetData>" + titles + rows + "</sheetData></worksheet>" : sheetXml},
+    };
+    if (!styles.isEmpty())
+        parts << qMakePair(L("xl/styles.xml"), "<styleSheet " + Main + ">" + styles + "</styleSheet>");
+    writeZip(path, parts);
+}
+
+// A goods row written by hand: 料号, 类别, 品名 as given, and the cells after them.
+QByteArray rawGoods(int row, const char *name, const QByteArray &more = {})
+{
+    const QByteArray r = QByteArray::number(row);
+    return "<row r=\"" + r + "\"><c r=\"B" + r + "\" t=\"inlineStr\"><is><t>类</t></is></c><c r=\"C" + r + "\" t=\"inlineStr\"><is><t>"
+         + QByteArray(name) + "</t></is></c>" + more + "</row>";
+}
+
+// The uncompressed size an entry claims, in its local header and the central directory, made small.
+void understate(const QString &path, const QByteArray &name)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QByteArray data = f.readAll();
+    int patched = 0;
+    for (qsizetype p = data.indexOf(name); p >= 0; p = data.indexOf(name, p + 1)) {
+        qsizetype at = -1;
+        if (p >= 30 && data.mid(p - 30, 4) == "PK\x03\x04")
+            at = p - 30 + 22;
+        else if (p >= 46 && data.mid(p - 46, 4) == "PK\x01\x02")
+            at = p - 46 + 24;
+        if (at >= 0) {
+            data.replace(at, 4, QByteArray("\x10\x00\x00\x00", 4));   // 16 bytes
+            ++patched;
+        }
+    }
+    QCOMPARE(patched, 2);
+    f.seek(0);
+    f.write(data);
 }
 
 } // namespace
@@ -328,6 +401,186 @@ private slots:
         out = ArchiveImport::Import(sheet, Kind::Goods, {}, [](int done, int total) { return done < total; });   // cancel once writing
         QCOMPARE(out.status, ArchiveImport::Outcome::Cancelled);
         QCOMPARE(count(L("select count(*) from 商品资料")), 0);
+    }
+
+    // Files made by other programs or by hand that must be refused whole, named
+    // for what is wrong, with the archives untouched.
+    void hostileWorkbooksAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("column that overflows") << L("longcol.xlsx") << L("单元格 ZZZZZZZZZZZZ2 超出工作表的范围");
+        QTest::newRow("far column") << L("farcol.xlsx") << L("单元格 BBBBBB1 超出工作表的范围");
+        QTest::newRow("row past the last") << L("farrow.xlsx") << L("单元格 A1048577 超出工作表的范围");
+        QTest::newRow("row number past the last") << L("rowattr.xlsx") << L("第 99999999999 行超出工作表的范围");
+        QTest::newRow("no reference") << L("badref.xlsx") << L("单元格引用 A-1 无效");
+        QTest::newRow("declared bomb") << L("bomb.xlsx") << L("部件 xl/worksheets/sheet1.xml 解压后超过 1 MB");
+        QTest::newRow("understated bomb") << L("liar.xlsx") << L("xl/worksheets/sheet1.xml");
+        QTest::newRow("endless text") << L("endless.xlsx") << L("部件 xl/worksheets/sheet1.xml 有一段超过 1024 KB 的连续文本");
+        QTest::newRow("shared text missing") << L("sst.xlsx") << L("单元格 C2 引用的共享文本不存在");
+        QTest::newRow("no workbook part") << L("noparts.xlsx") << L("工作簿缺少部件 xl/workbook.xml");
+        QTest::newRow("damaged zip") << L("cut.xlsx") << L("工作簿已损坏或不是 Excel 工作簿");
+        QTest::newRow("damaged xls") << L("damaged.xls") << L("工作簿已损坏或不是 Excel 97-2003 工作簿");
+        QTest::newRow("not a workbook") << L("notes.xls") << L("文件不是 Excel 工作簿");
+    }
+    void hostileWorkbooksAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fault);
+        const QString path = file(name);
+        const QByteArray sheetOpen = "<worksheet " + Main + "><sheetData>";
+        Workbook::SetPartLimit(1 << 20);
+        if (name == L("longcol.xlsx"))
+            writeRawXlsx(path, rawGoods(2, "甲", "<c r=\"ZZZZZZZZZZZZ2\"><v>1</v></c>"));
+        else if (name == L("farcol.xlsx"))
+            writeRawXlsx(path, "<row r=\"1\"><c r=\"BBBBBB1\"><v>1</v></c></row>", {}, sheetOpen + "<row r=\"1\"><c r=\"BBBBBB1\"><v>1</v></c></row></sheetData></worksheet>");
+        else if (name == L("farrow.xlsx"))
+            writeRawXlsx(path, "<row><c r=\"A1048577\"><v>1</v></c></row>");
+        else if (name == L("rowattr.xlsx"))
+            writeRawXlsx(path, "<row r=\"99999999999\"><c><v>1</v></c></row>");
+        else if (name == L("badref.xlsx"))
+            writeRawXlsx(path, rawGoods(2, "甲", "<c r=\"A-1\"><v>1</v></c>"));
+        else if (name == L("bomb.xlsx") || name == L("liar.xlsx")) {
+            // 3 MB of empty rows inside the sheet: a few kilobytes on disk
+            writeRawXlsx(path, {}, {}, sheetOpen + QByteArray("<row/>").repeated(500000) + "</sheetData></worksheet>");
+            QVERIFY(QFileInfo(path).size() < 20000);
+            if (name == L("liar.xlsx"))
+                understate(path, "xl/worksheets/sheet1.xml");
+        } else if (name == L("endless.xlsx")) {
+            Workbook::SetPartLimit(qint64(1) << 30);
+            writeRawXlsx(path, rawGoods(2, "甲", "<c r=\"D2\" t=\"inlineStr\"><is><t>" + QByteArray(2 << 20, 'x') + "</t></is></c>"));
+        } else if (name == L("sst.xlsx"))
+            writeRawXlsx(path, rawGoods(2, "甲").replace("<c r=\"C2\" t=\"inlineStr\"><is><t>甲</t></is></c>", "<c r=\"C2\" t=\"s\"><v>7</v></c>"));
+        else if (name == L("noparts.xlsx"))
+            writeZip(path, {{L("readme.txt"), "hello"}});
+        else if (name == L("cut.xlsx")) {
+            writeXlsx(path, L("商品资料"), GoodsTitles, fixtureGoods());
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.resize(f.size() / 2);
+        } else if (name == L("damaged.xls")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, '\x7F'));
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("料号,品名\n1,甲\n");
+        }
+        WorkbookSheet s;
+        s.titles << L("stale");
+        QString error;
+        bool noSheet = true;
+        const bool read = Workbook::ReadSheet(path, L("商品资料"), &s, &error, &noSheet);
+        Workbook::SetPartLimit(qint64(1) << 30);
+        QVERIFY(!read);
+        QVERIFY2(error.contains(fault), qPrintable(error));
+        QVERIFY(!noSheet);
+        QVERIFY(s.titles.isEmpty() && s.rows.isEmpty());
+        QCOMPARE(count(L("select count(*) from 商品资料")), 0);
+    }
+
+    // The window names the reader's own failure; a missing sheet keeps its message.
+    void readerFailureIsNamed()
+    {
+        QFile f(file(L("damaged.xls")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, '\x7F'));
+        f.close();
+        ScriptedFileChooser files;
+        Tsjzh w;
+        w.show();
+        files.answer(file(L("damaged.xls")));
+        Walk::click(w.b1);
+        QCOMPARE(env->messages().last(), L("打开数据表错误：工作簿已损坏或不是 Excel 97-2003 工作簿,无法读取~!"));
+        QVERIFY(!w.sheetOpen());
+    }
+
+    // Error values and formulas saved without their result refuse their row in
+    // the fault list, where their column is read; elsewhere they are no fault.
+    void errorCellsRefuseTheirRow()
+    {
+        writeRawXlsx(file(L("errors.xlsx")),
+                     rawGoods(2, "甲", "<c r=\"E2\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>")
+                         + rawGoods(3, "乙", "<c r=\"F3\"><f>E3*2</f></c>")
+                         + rawGoods(4, "丙", "<c r=\"I4\" t=\"e\"><v>#N/A</v></c><c r=\"M4\" t=\"e\"><v>#VALUE!</v></c>")
+                         + rawGoods(5, "丁", "<c r=\"E5\"><f>1+1</f><v>2</v></c>"));
+        const WorkbookSheet sheet = read(file(L("errors.xlsx")), L("商品资料"));
+        QCOMPARE(sheet.rows.size(), 4);   // the column M without a title is no column
+        QVector<ArchiveImport::PreparedRow> rows;
+        QVector<ArchiveImport::RowError> errors;
+        QVERIFY(ArchiveImport::Check(sheet, Kind::Goods, &rows, &errors));
+        QCOMPARE(errors.size(), 3);
+        QCOMPARE(ArchiveImport::FaultText(errors).split(QLatin1Char('\n')).mid(0, 3),
+                 (QStringList{L("第2行 [进价] 错误值 #DIV/0!"), L("第3行 [销售价] 公式没有保存计算结果"), L("第4行 [条形码] 错误值 #N/A")}));
+        QCOMPARE(rows.size(), 1);   // 丁: a formula with its stored value
+        QCOMPARE(rows[0].values[4].toLongLong(), 2);
+        const auto out = ArchiveImport::Import(sheet, Kind::Goods, {});
+        QCOMPARE(out.status, ArchiveImport::Outcome::RowFaults);
+        QCOMPARE(count(L("select count(*) from 商品资料")), 0);
+    }
+
+    // Dates and times read as the .xls reader gives them (2026-12-01, 13:45:00,
+    // 2026-01-31 13:45:00), by the cell's number format: built-in, custom, or none.
+    void datesReadByTheirStyle()
+    {
+        lxw_workbook *wb = workbook_new(QFile::encodeName(file(L("dates.xlsx"))).constData());
+        lxw_worksheet *ws = workbook_add_worksheet(wb, "S");
+        auto fmt = [&](const char *code, int builtin) {
+            lxw_format *f = workbook_add_format(wb);
+            if (code)
+                format_set_num_format(f, code);
+            else
+                format_set_num_format_index(f, uint8_t(builtin));
+            return f;
+        };
+        const char *titles[] = {"d", "dt", "t", "iso", "cn", "money", "plain"};
+        for (int c = 0; c < 7; ++c)
+            worksheet_write_string(ws, 0, lxw_col_t(c), titles[c], nullptr);
+        lxw_datetime day = {2026, 12, 1, 0, 0, 0}, moment = {2026, 1, 31, 13, 45, 0}, time = {0, 0, 0, 13, 45, 0};
+        worksheet_write_datetime(ws, 1, 0, &day, fmt(nullptr, 14));
+        worksheet_write_datetime(ws, 1, 1, &moment, fmt("yyyy-mm-dd hh:mm", 0));
+        worksheet_write_datetime(ws, 1, 2, &time, fmt("hh:mm", 0));
+        worksheet_write_datetime(ws, 1, 3, &moment, fmt("yyyy\\-mm\\-dd", 0));
+        worksheet_write_datetime(ws, 1, 4, &day, fmt("yyyy\"年\"m\"月\"d\"日\"", 0));
+        worksheet_write_number(ws, 1, 5, 46357, fmt("[Red]#,##0.00;\"-\"0", 0));
+        worksheet_write_number(ws, 1, 6, 46357, nullptr);
+        QCOMPARE(workbook_close(wb), LXW_NO_ERROR);
+        const WorkbookSheet s = read(file(L("dates.xlsx")), L("S"));
+        QStringList got;
+        for (const WorkbookCell &c : s.rows.value(0))
+            got << c.asText();
+        QCOMPARE(got, (QStringList{L("2026-12-01"), L("2026-01-31 13:45:00"), L("13:45:00"), L("2026-01-31"), L("2026-12-01"),
+                                   L("46357"), L("46357")}));
+        QCOMPARE(s.rows[0][5].type, WorkbookCell::Number);
+    }
+
+    // The progress of a sheet far past 46,341 rows stays inside its range (every
+    // row the same stored name: checked and passed over without writing).
+    void progressOfLongSheets()
+    {
+        env->exec(L("insert into 商品资料(商品编号,品名) values(1,'甲')"));
+        WorkbookSheet sheet;
+        sheet.titles = GoodsTitles;
+        const int total = 60000;
+        for (int i = 0; i < total; ++i) {
+            QVector<WorkbookCell> row(GoodsTitles.size());
+            row[2].type = WorkbookCell::Text;
+            row[2].text = L("甲");
+            sheet.rows << row;
+            sheet.rowNumbers << i + 2;
+        }
+        int last = -1;
+        bool inRange = true;
+        const auto out = ArchiveImport::Import(sheet, Kind::Goods, {}, [&](int done, int all) {
+            inRange = inRange && all == 2 * total && done >= last && done <= all;
+            last = done;
+            return true;
+        });
+        QCOMPARE(out.status, ArchiveImport::Outcome::Done);
+        QCOMPARE(out.imported, 0);
+        QVERIFY(inRange);
+        QCOMPARE(last, 2 * total);
     }
 
     // The window as a person uses it: choose, see the sheet, import, read the message.

@@ -57,11 +57,11 @@ double bareApply(TestEnv &env, int n)
     return ms(t);
 }
 
-double generate(Tckpd &f, const QString &warehouse)
+double generate(Tckpd &f, int warehouse, const QString &name)
 {
     QElapsedTimer t;
     t.start();
-    f.sheet().Generate(warehouse, QString(), 0, QStringLiteral("全部库存"));
+    f.sheet().Generate(warehouse, name, QString(), 0, QStringLiteral("全部库存"));
     return ms(t);
 }
 } // namespace
@@ -89,8 +89,8 @@ int main(int argc, char *argv[])
     const double apply10k = apply(env, 10000), bare10k = bareApply(env, 10000);
 
     Tckpd f;
-    const double gen1k = generate(f, QStringLiteral("小仓"));
-    const double gen100k = generate(f, QStringLiteral("总仓"));
+    const double gen1k = generate(f, 2, QStringLiteral("小仓"));
+    const double gen100k = generate(f, 1, QStringLiteral("总仓"));
     QElapsedTimer t;
     t.start();
     env.exec(QStringLiteral("insert into 盘点明细 (单号,商品编号,件数,件数量,数量,现存数量,价格) select 'PD-BARE', m.商品编号, m.数量, 1, m.数量, m.数量, n.平均价 "

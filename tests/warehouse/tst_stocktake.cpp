@@ -7,6 +7,7 @@
 #include "TDM.h"
 #include "TMain.h"
 #include "TestEnv.h"
+#include "Walk.h"
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
@@ -182,6 +183,48 @@ private slots:
         f.b3Click();
     }
 
+    // A sheet applied on another workstation while this form still shows it
+    // unapplied: 修改 and 删除 are refused, the sheet and its lines stay.
+    void appliedElsewhereRefusesChangeAndDelete()
+    {
+        Tckpd f;
+        f.show();
+        const QString no = saveSheet(f, {counted(1, "5", "8")});
+        env->exec(L("update 盘点主表 set 更新=-1 where 单号=?"), {no});
+        QCOMPARE(f.road().header.integer(L("更新")), 0);
+        Walk::click(f.b3);
+        QCOMPARE(env->messages().last(), Locked);
+        QCOMPARE(f.road().state(), int(DocumentRoad::Browse));
+        Walk::click(f.b4);
+        QCOMPARE(env->messages().last(), Locked);
+        QCOMPARE(count(L("select count(*) from 盘点明细 where 单号=?"), {no}), 1);
+        QCOMPARE(count(L("select count(*) from 盘点主表 where 单号=?"), {no}), 1);
+    }
+
+    // Two organisations both have a 总仓: the operator's list, the generation
+    // and its sheet keep to the operator's own, by its key.
+    void generationKeepsToTheOperatorsWarehouse()
+    {
+        env->exec(L("insert into 企业仓库(编号,仓库,shopid) values (7,'总仓',2)"));
+        env->exec(L("insert into 仓库库存(仓库,商品编号,数量) values (7,3,50)"));
+        G.ShopWhereFilter = L(" where  shopid=2 ");
+        G.ShopAndFilter = L(" and shopid=2 ");
+        Tckpd f;
+        f.N7Click();
+        QCOMPARE(f.g_warehouse->count(), 1);
+        QCOMPARE(f.g_warehouse->itemData(0).toInt(), 7);
+        f.g_warehouse->setCurrentIndex(0);
+        f.GenerateClick();
+        const QString no = f.road().billNo();
+        QCOMPARE(text(L("select 盘点仓库||'/'||shopid from 盘点主表 where 单号=?"), {no}), L("7/2"));
+        QCOMPARE(text(L("select string_agg(商品编号||':'||现存数量, ',') from 盘点明细 where 单号=?"), {no}), L("3:50.0000"));
+        // the other organisation's warehouse, asked for by its key, is no warehouse here
+        const int sheets = count(L("select count(*) from 盘点主表"));
+        QVERIFY(f.sheet().Generate(1, L("总仓"), QString(), 0, L("全部库存")).isEmpty());
+        QCOMPARE(env->messages().last(), L("请选择盘点仓库!"));
+        QCOMPARE(count(L("select count(*) from 盘点主表")), sheets);
+    }
+
     void aProductOnTwoLinesIsRefused()
     {
         Tckpd f;
@@ -212,7 +255,7 @@ private slots:
         f.N7Click();
         QVERIFY(!f.generation->isHidden());
         QCOMPARE(f.N7->text(), L("关闭生成盘点单"));
-        f.g_warehouse->setCurrentText(L("总仓"));
+        f.g_warehouse->setCurrentIndex(f.g_warehouse->findText(L("总仓")));
         f.g_category->setCurrentText(L("电"));
         f.g_filter->setCurrentIndex(1);   // 库存>0
         f.GenerateClick();
