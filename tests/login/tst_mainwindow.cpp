@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
 #include <QApplication>
@@ -258,7 +259,7 @@ private slots:
         const QString said = QStringLiteral("系统没有找到可以打开网页的浏览器，请先安装网页浏览器或手工打开网址：");
         w->be1->setText(QStringLiteral("内存条"));
         Walk::click(w->CB1->widgetForAction(w->Item(QStringLiteral("ba8"))));
-        QCOMPARE(env->messages().last(), said + TMain::WebSearchAddress(QStringLiteral("内存条")));
+        QCOMPARE(env->messages().last(), said + QUrl(TMain::WebSearchAddress(QStringLiteral("内存条"))).toString());
         w->Item(QStringLiteral("bz6"))->trigger();
         QCOMPARE(env->messages().last(), said + QStringLiteral("https://support.korvane.example/"));
         qputenv("PATH", path);

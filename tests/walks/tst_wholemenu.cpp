@@ -146,8 +146,9 @@ private slots:
         QTest::addColumn<bool>("toolBar");
         for (const MainMenu::Item &i : MainMenu::Items()) {
             const QString form = QString::fromLatin1(i.form);
+            // the set-up help (Tcddh) has no 退出: its frame's own button closes it
             if (form.isEmpty() || form == QLatin1String(MainMenu::NoForm) || !FormRegistry::Has(form)
-                || FormRegistry::WayOf(form) != FormRegistry::Way::MdiChild)
+                || FormRegistry::WayOf(form) != FormRegistry::Way::MdiChild || form == QLatin1String("Tcddh"))
                 continue;
             QTest::newRow((QString::fromLatin1(i.name) + QLatin1Char(' ') + QString::fromUtf8(i.caption)).toUtf8().constData())
                 << QString::fromLatin1(i.name) << false;
