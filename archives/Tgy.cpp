@@ -1,4 +1,5 @@
 #include "Tgy.h"
+#include "FormParts.h"
 #include "ArchivePanel.h"
 #include "ArchiveUi.h"
 #include "Globals.h"
@@ -123,7 +124,7 @@ Tgy::Tgy(QWidget *parent) : QWidget(parent)
     connect(b2, &QToolButton::clicked, this, &Tgy::b2Click);
     connect(b3, &QToolButton::clicked, this, &Tgy::b3Click);
     connect(b4, &QToolButton::clicked, this, &Tgy::b4Click);
-    connect(b5, &QToolButton::clicked, this, &QWidget::close);
+    FormParts::closeOnClick(b5, this);
     connect(b6, &QToolButton::clicked, this, &Tgy::b6Click);
     connect(b7, &QToolButton::clicked, this, &Tgy::b7Click);
     connect(e0, &QLineEdit::returnPressed, this, &Tgy::b6Click);

@@ -1,4 +1,5 @@
 #include "Tkf.h"
+#include "FormParts.h"
 #include "ArchivePanel.h"
 #include "ArchiveUi.h"
 #include "Globals.h"
@@ -129,7 +130,7 @@ Tkf::Tkf(const ContactFamily &family, QWidget *parent) : QWidget(parent), Q1(fam
     connect(b2, &QToolButton::clicked, this, &Tkf::b2Click);
     connect(b3, &QToolButton::clicked, this, &Tkf::b3Click);
     connect(b4, &QToolButton::clicked, this, &Tkf::b4Click);
-    connect(b5, &QToolButton::clicked, this, &QWidget::close);
+    FormParts::closeOnClick(b5, this);
     connect(b7, &QToolButton::clicked, this, &Tkf::b7Click);
     connect(e0, &QLineEdit::returnPressed, this, &Tkf::b7Click);
     connect(cb1, &QComboBox::currentIndexChanged, this, &Tkf::cb1Change);

@@ -1,4 +1,5 @@
 #include "Tsjzh.h"
+#include "FormParts.h"
 #include "FileChooser.h"
 #include "Globals.h"
 #include "Grid.h"
@@ -126,12 +127,7 @@ Tsjzh::Tsjzh(QWidget *parent) : QWidget(parent)
     connect(b3, &QPushButton::clicked, this, &Tsjzh::b3Click);
     connect(b4, &QPushButton::clicked, this, &Tsjzh::b4Click);
     connect(b5, &QPushButton::clicked, this, &Tsjzh::b5Click);
-    connect(b6, &QPushButton::clicked, this, [this] {
-        if (parentWidget() && parentWidget()->inherits("QMdiSubWindow"))
-            parentWidget()->close();
-        else
-            close();
-    });
+    FormParts::closeOnClick(b6, this);
 }
 
 ArchiveImport::Options Tsjzh::options() const

@@ -1,4 +1,5 @@
 #include "Tspcx.h"
+#include "FormParts.h"
 #include "Globals.h"
 #include "Grid.h"
 #include "PickQueries.h"
@@ -111,12 +112,7 @@ Tspcx::Tspcx(QWidget *parent) : QWidget(parent)
 
     eSearch->installEventFilter(this);
     cbCategory->installEventFilter(this);
-    connect(bExit, &QPushButton::clicked, this, [this] {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    FormParts::closeOnClick(bExit, this);
     connect(bSaveLayout, &QPushButton::clicked, this, &Tspcx::SaveLayoutClick);
     connect(bManage, &QPushButton::clicked, this, &Tspcx::ManageClick);
     connect(bSearch, &QPushButton::clicked, this, [this] { guarded([this] { SearchClick(); }); });

@@ -1,4 +1,5 @@
 #include "Tspgl.h"
+#include "FormParts.h"
 #include "ArchivePanel.h"
 #include "ArchiveUi.h"
 #include "Globals.h"
@@ -144,7 +145,7 @@ Tspgl::Tspgl(QWidget *parent) : QWidget(parent)
     connect(b3, &QToolButton::clicked, this, &Tspgl::b3Click);
     connect(b4, &QToolButton::clicked, this, &Tspgl::b4Click);
     connect(b5, &QToolButton::clicked, this, &Tspgl::b5Click);
-    connect(b6, &QToolButton::clicked, this, &QWidget::close);
+    FormParts::closeOnClick(b6, this);
     connect(b7, &QToolButton::clicked, this, &Tspgl::b7Click);
     connect(e0, &QLineEdit::returnPressed, this, &Tspgl::b7Click);
     connect(e0, &QLineEdit::textEdited, this, &Tspgl::e0Change);

@@ -1,4 +1,5 @@
 #include "DocumentForm.h"
+#include "FormParts.h"
 #include "BillBadge.h"
 #include "FloatFormat.h"
 #include "Globals.h"
@@ -247,7 +248,7 @@ void DocumentForm::buildToolBar()
     connect(b8, &QPushButton::clicked, this, &DocumentForm::b8Click);
     connect(e_search, &QLineEdit::returnPressed, this, &DocumentForm::b8Click);
     connect(c_design, &QCheckBox::toggled, this, [this] { TGG::CheckReportDesignRight(c_design); });
-    connect(b_exit, &QPushButton::clicked, this, &QWidget::close);
+    FormParts::closeOnClick(b_exit, this);
 }
 
 void DocumentForm::FormCreate()

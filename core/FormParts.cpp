@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace core {
@@ -17,16 +18,23 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text)
     return b;
 }
 
+void closeForm(QWidget *form)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+        sub->close();
+    else
+        form->close();
+}
+
+void closeOnClick(QAbstractButton *button, QWidget *form)
+{
+    QObject::connect(button, &QAbstractButton::clicked, form, [form] { closeForm(form); });
+}
+
 QPushButton *exitButton(QWidget *form, const char *name)
 {
     QPushButton *b = button(form, name, QStringLiteral("退出"));
-    QObject::connect(b, &QPushButton::clicked, form, [form] {
-        QWidget *parent = form->parentWidget();
-        if (parent && parent->inherits("QMdiSubWindow"))
-            parent->close();
-        else
-            form->close();
-    });
+    closeOnClick(b, form);
     return b;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -19,7 +20,13 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text);
 QLineEdit *edit(QWidget *parent, const char *name, bool password = false);
 QCheckBox *check(QWidget *parent, const char *name, const QString &text);
 QLabel *pageTitle(QWidget *parent, const QString &text);
-// 退出 of a list window: closes the form, or the sub-window that holds it in the main window.
+// Closes a form the way its 退出 does: in the main window the whole sub-window
+// that holds it goes (the form's own close question still asks first), so no
+// empty frame stays behind; a form standing alone closes itself.
+void closeForm(QWidget *form);
+// Makes a click on the button close the form as above.
+void closeOnClick(QAbstractButton *button, QWidget *form);
+// 退出 of a list window.
 QPushButton *exitButton(QWidget *form, const char *name);
 } // namespace FormParts
 

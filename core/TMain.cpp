@@ -559,9 +559,17 @@ void TMain::ba6Click()
         runMenuItem(QStringLiteral("jx2"));
 }
 
+bool TMain::OpenWebAddress(const QUrl &url)
+{
+    if (QDesktopServices::openUrl(url))
+        return true;
+    ShowInfo(QStringLiteral("系统没有找到可以打开网页的浏览器，请先安装网页浏览器或手工打开网址：") + url.toString());
+    return false;
+}
+
 void TMain::ba8Click()
 {
-    QDesktopServices::openUrl(QUrl(WebSearchAddress(be1->text())));
+    OpenWebAddress(QUrl(WebSearchAddress(be1->text())));
 }
 
 QString TMain::BackgroundPath()
@@ -614,7 +622,7 @@ void TMain::bz6Click()
         ShowInfo(QStringLiteral("联系我们的网址不正确，请检查系统设置~!"));
         return;
     }
-    QDesktopServices::openUrl(url);
+    OpenWebAddress(url);
 }
 
 void TMain::b_pfClick()

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QHash>
 #include <QMainWindow>
+#include <QUrl>
 #include <QVariant>
 #include <functional>
 
@@ -147,6 +148,8 @@ public:
     static QString NotInstalledText();
     // The address the quick search opens for a text.
     static QString WebSearchAddress(const QString &text);
+    // Hands a web address to the system's browser; says so when none starts.
+    static bool OpenWebAddress(const QUrl &url);
 
     QLabel *L1 = nullptr;   // the computer name
     QLabel *P1 = nullptr;   // clock

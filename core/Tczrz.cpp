@@ -1,4 +1,5 @@
 #include "Tczrz.h"
+#include "FormParts.h"
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "Grid.h"
@@ -160,12 +161,7 @@ Tczrz::Tczrz(QWidget *parent) : QWidget(parent)
     connect(b2, &QPushButton::clicked, this, &Tczrz::b2Click);
     connect(b3, &QPushButton::clicked, this, &Tczrz::b3Click);
     connect(e1, &QLineEdit::returnPressed, this, &Tczrz::b3Click);
-    connect(b4, &QPushButton::clicked, this, [this] {
-        if (auto *sub = parentWidget(); sub && sub->inherits("QMdiSubWindow"))
-            sub->close();
-        else
-            close();
-    });
+    FormParts::closeOnClick(b4, this);
     FormCreate();
 }
 

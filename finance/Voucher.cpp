@@ -35,6 +35,7 @@ const QString Account = QStringLiteral("账户");
 const QString Prepaid = QStringLiteral("预付");
 const QString Now = QStringLiteral("本次结算");
 constexpr int PrepaymentWay = 137;   // 公共数据 7: 预付款
+constexpr int PartnerPage = 50;      // rows of the partner list read at a time
 
 Money openOf(const DataSet &d, int row)
 {
@@ -71,13 +72,20 @@ void VoucherRoad::WriteTotals()
 
 void VoucherRoad::OpenPartners(DataSet &into) const
 {
-    QString sql = QStringLiteral("select distinct 名称,往来单位 from 借贷结算VIEW where %1<>0 and 结算=0").arg(m_.dueColumn);
+    // the partners by name, each asked whether it has an open document: a page
+    // at a time as the list scrolls, however many partners there are
+    QString open = QStringLiteral("b.往来单位=c.编号 and b.%1<>0 and b.结算=0").arg(m_.dueColumn);
     QVariantList params;
     if (const int scope = G.*m_.scopeShop; scope != 0) {
-        sql += QStringLiteral(" and shopid=?");
+        open += QStringLiteral(" and b.shopid=?");
         params << scope;
     }
-    DM->OpenSql(into, sql + QStringLiteral(" order by 名称"), params);
+    into.setPaging(PartnerPage);
+    DM->OpenSql(into,
+                QStringLiteral("select c.名称, c.编号 as 往来单位 from 联系资料 c "
+                               "where exists (select 1 from 借贷结算 b where %1) order by c.名称, c.编号")
+                    .arg(open),
+                params);
 }
 
 void VoucherRoad::LoadPartner(int partnerId)
@@ -159,7 +167,10 @@ bool VoucherRoad::rangeCheck(DataSet &line)
         return true;
     const Money now = line.money(Now);
     const Money open = line.money(L("结算金额")) - line.money(L("已结金额"));
-    if (now > open || now < Money()) {
+    // between nothing and what is open, on the side of its sign: a negative
+    // loan is settled by a negative amount
+    const bool within = open >= Money() ? now >= Money() && now <= open : now <= Money() && now >= open;
+    if (!within) {
         line.setValue(Now, Money().toVariant());
         TMain::ShowInfo(m_.text("", "结算金额不能为负数或大于未结金额,请重新输入!"));
     }

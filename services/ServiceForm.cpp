@@ -1,4 +1,5 @@
 #include "ServiceForm.h"
+#include "FormParts.h"
 #include "BillBadge.h"
 #include "Globals.h"
 #include "SettlementDialog.h"
@@ -130,7 +131,7 @@ void ServiceForm::buildToolBar()
     connect(b8, &QPushButton::clicked, this, &ServiceForm::b8Click);
     connect(e_search, &QLineEdit::returnPressed, this, &ServiceForm::b8Click);
     connect(c1, &QCheckBox::toggled, this, [this] { TGG::CheckReportDesignRight(c1); });
-    connect(b_exit, &QPushButton::clicked, this, &QWidget::close);
+    FormParts::closeOnClick(b_exit, this);
 }
 
 void ServiceForm::FormCreate()

@@ -1,4 +1,5 @@
 #include "Tjxcx.h"
+#include "FormParts.h"
 #include "Globals.h"
 #include "Grid.h"
 #include "Sql.h"
@@ -115,12 +116,7 @@ Tjxcx::Tjxcx(QWidget *parent) : QWidget(parent)
     connect(r1, &QRadioButton::toggled, this, &Tjxcx::SideClick);
     connect(G1->view(), &QTreeView::clicked, this, &Tjxcx::G1Click);
     connect(G1, &Grid::rowDoubleClicked, this, &Tjxcx::G1DblClick);
-    connect(bExit, &QPushButton::clicked, this, [this] {
-        if (parentWidget() && parentWidget()->inherits("QMdiSubWindow"))
-            parentWidget()->close();
-        else
-            close();
-    });
+    FormParts::closeOnClick(bExit, this);
 }
 
 void Tjxcx::SideClick()

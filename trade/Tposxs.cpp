@@ -1,4 +1,5 @@
 #include "Tposxs.h"
+#include "FormParts.h"
 #include "FloatFormat.h"
 #include "Globals.h"
 #include "Grid.h"
@@ -62,7 +63,8 @@ PosSale::Opening PosSale::Open()
 {
     if (TMain::SyncServerTime())
         return Opening::NoServer;
-    const QString tail = L("为免操作错误，系统将会自动关闭，请重新更换操作员进入或重新设置本系统POS默认资料");
+    // the screen does not open; the program goes on, other windows keep what is entered in them
+    const QString tail = L("为免操作错误，POS销售窗口将不会打开，请重新设置本系统POS默认资料或更换操作员登录后再进入");
     const QVariant wareShop = Sql::scalar(DM->CON1(), L("select shopid from 企业仓库 where 编号=?"), {G.LocalWareId});
     if (!wareShop.isValid() || Sql::toInt(wareShop) != G.OperatorShopId) {
         TMain::ShowInfo(L("POS默认销售仓库非属本机构，") + tail);
@@ -706,10 +708,7 @@ Tposxs::~Tposxs()
 
 void Tposxs::closeRefused()
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->close();
-    else
-        close();
+    FormParts::closeForm(this);
 }
 
 void Tposxs::closeEvent(QCloseEvent *e)

@@ -1,4 +1,5 @@
 #include "TradeQueryWindow.h"
+#include "FormParts.h"
 #include "FloatFormat.h"
 #include "Globals.h"
 #include "Grid.h"
@@ -153,12 +154,7 @@ TradeQueryWindow::TradeQueryWindow(const Side &side, QWidget *parent) : QWidget(
     root->addWidget(split, 1);
     resize(1100, 600);
 
-    connect(bExit, &QPushButton::clicked, this, [this] {
-        if (parentWidget() && parentWidget()->inherits("QMdiSubWindow"))
-            parentWidget()->close();
-        else
-            close();
-    });
+    FormParts::closeOnClick(bExit, this);
     connect(b1, &QPushButton::clicked, this, &TradeQueryWindow::b1Click);
     connect(b2, &QPushButton::clicked, this, &TradeQueryWindow::b2Click);
     connect(e1, &QLineEdit::returnPressed, this, &TradeQueryWindow::b2Click);

@@ -1,4 +1,5 @@
 #include "Txscc.h"
+#include "FormParts.h"
 #include "BillBadge.h"
 #include "FloatFormat.h"
 #include "Globals.h"
@@ -446,7 +447,7 @@ void Txscc::SwitchPanel()
     ini.sync();
     TMain::ShowInfo(L("成功转换开单面板,关闭后重新打开便进行转换"));
     if (road().state() == DocumentRoad::Browse)
-        close();
+        FormParts::closeForm(this);
 }
 
 PrintRequest Txscc::MakePrintRequest(const QString &templateName)

@@ -1,4 +1,5 @@
 #include "Tpdcz.h"
+#include "FormParts.h"
 #include "FileChooser.h"
 #include "Globals.h"
 #include "Grid.h"
@@ -235,7 +236,7 @@ Tpdcz::Tpdcz(QWidget *parent) : QWidget(parent)
     main->addWidget(gv1, 1);
     connect(b4, &QPushButton::clicked, this, &Tpdcz::b4Click);
     connect(b2, &QPushButton::clicked, this, [this] { b2Click(); });
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    FormParts::closeOnClick(exit, this);
     try {
         DataSet names;
         DM->OpenSql(names, QStringLiteral("select 仓库, 编号 from 企业仓库 %1 order by shopid, 编号").arg(G.ShopWhereFilter));

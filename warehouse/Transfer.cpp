@@ -84,14 +84,17 @@ void TransferRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
     const QString mine = seesAll() ? QString()
                                    : QStringLiteral(" and (true %1 or 调入仓 in (select 编号 from 企业仓库 %2))")
                                          .arg(G.ShopAndFilter, G.ShopWhereFilter);
-    // by number, or by the source's or the target's name: each way through its own index
+    // by number, or by the source's or the target's name: each way through its
+    // own index, the organisation's condition on its matches only, and the
+    // newest 500 of each; of these the newest 500, shown oldest first
+    const QString way = QStringLiteral("(select * from 调拨主表 where %1 %2 order by autoid desc limit 500)");
+    const QString byNumber = way.arg(QStringLiteral("单号 like ?"), mine);
+    const QString bySource = way.arg(QStringLiteral("调出仓 in (select 编号 from 企业仓库 where 仓库=? %1)").arg(G.ShopAndFilter), mine);
+    const QString byTarget = way.arg(QStringLiteral("调入仓 in (select 编号 from 企业仓库 where 仓库=? %1)").arg(G.ShopAndFilter), mine);
     DM->OpenSql(header,
-                QStringLiteral("select * from (select * from 调拨主表 where autoid in ("
-                               "select autoid from 调拨主表 where 单号 like ? "
-                               "union select autoid from 调拨主表 where 调出仓 in (select 编号 from 企业仓库 where 仓库=? %1) "
-                               "union select autoid from 调拨主表 where 调入仓 in (select 编号 from 企业仓库 where 仓库=? %1)) %2 "
+                QStringLiteral("select * from (select distinct on (autoid) * from (%1 union all %2 union all %3) m "
                                "order by autoid desc limit 500) s order by autoid")
-                    .arg(G.ShopAndFilter, mine),
+                    .arg(byNumber, bySource, byTarget),
                 {Sql::likeContains(text), text, text});
     header.last();
     ShowLines();

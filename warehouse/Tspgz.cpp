@@ -1,4 +1,5 @@
 #include "Tspgz.h"
+#include "FormParts.h"
 #include "Globals.h"
 #include "Grid.h"
 #include "Sql.h"
@@ -97,7 +98,7 @@ Tspgz::Tspgz(QWidget *parent) : QWidget(parent)
     connect(gv2->view(), &QAbstractItemView::clicked, this, [this] { Gv2CellClick(gv2->currentRow()); });
     connect(f0, &QComboBox::activated, this, &Tspgz::f0CloseUp);
     connect(c1, &QCheckBox::toggled, this, &Tspgz::c1Click);
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    FormParts::closeOnClick(exit, this);
 
     try {
         DM->OpenSql(stock, StockColumns + QStringLiteral("where v.数量<0 and v.仓库 in (select 编号 from 企业仓库 %1) order by v.类别, v.品名")

@@ -141,6 +141,48 @@ private slots:
         env->exec(QStringLiteral("select t_check('settled once')"));
     }
 
+    // A sale is deleted while a voucher settling part of it is still open on
+    // another workstation: the delete waits for the voucher, then sees the
+    // payment and is refused. Deleted anyway, the voucher's settlement would
+    // have gone with the sale's ledger rows.
+    void settledMeanwhileIsNotDeleted()
+    {
+        env->exec(QStringLiteral("select t_ins('销售主表', '{\"单号\":\"XS01-202601011001\",\"客户编号\":1,\"实收金额\":100}')"));
+        Station a(env->databaseName());
+        a.exec(QStringLiteral("begin"));
+        a.exec(QStringLiteral("select t_ins('收款主表', '{\"单号\":\"SK01-202601011001\",\"往来单位\":1,\"金额\":40}')"));
+        a.exec(QStringLiteral("select t_ins('收款明细', '{\"单号\":\"SK01-202601011001\",\"结算单据\":\"XS01-202601011001\",\"本次结算\":40}')"));
+        std::atomic<int> outcome{0};   // 1 deleted, 2 refused
+        QString refusal;
+        std::thread other([&] {
+            Station b(env->databaseName());
+            try {
+                b.exec(QStringLiteral("begin"));
+                b.exec(QStringLiteral("select t_delete('XS', 'XS01-202601011001')"));
+                b.exec(QStringLiteral("commit"));
+                outcome = 1;
+            } catch (const DbError &e) {
+                refusal = e.text;
+                outcome = 2;
+            }
+        });
+        // the delete waits on the voucher's lock
+        QTRY_VERIFY_WITH_TIMEOUT(Sql::toInt(env->scalar(QStringLiteral(
+                                     "select count(*) from pg_stat_activity where datname = current_database() and wait_event_type = 'Lock'"))) == 1,
+                                 30000);
+        a.exec(QStringLiteral("commit"));
+        other.join();
+        QCOMPARE(outcome.load(), 2);
+        QVERIFY2(refusal.contains(QStringLiteral("业务单据(XS01-202601011001)已结算全部或部份金额,不能删除")), qPrintable(refusal));
+        QCOMPARE(Sql::toInt(env->scalar(QStringLiteral("select count(*) from 销售主表"))), 1);
+        QCOMPARE(env->scalar(QStringLiteral("select 已收金额::text from 借贷结算 where 单号='XS01-202601011001'")).toString(),
+                 QStringLiteral("40.0000"));
+        // every voucher line settles a ledger row that holds it
+        QCOMPARE(Sql::toInt(env->scalar(QStringLiteral("select count(*) from 收款明细 m where not exists "
+                                                       "(select 1 from 借贷结算 b where b.单号 = m.结算单据 and b.类别 = '应收')"))), 0);
+        env->exec(QStringLiteral("select t_check('delete refused')"));
+    }
+
     // Several workstations save, change and delete documents of many kinds at once;
     // whatever commits, every invariant holds afterwards.
     void randomWorkOfSeveralStations()

@@ -183,23 +183,41 @@ private slots:
         env.reset();
     }
 
-    // 本次结算 up to what is open is taken; more, or below zero, is reset with the message.
+    // A loan of a negative amount borrowed from the supplier: open on the payable side below zero.
+    void negativeLoan(const char *no, const char *amount)
+    {
+        env->exec(L("insert into 往来挂账(单号,往来单位,业务类别,借入金额,借出金额,挂账日期) values (?,6,'借入',?,0,?)"),
+                  {L(no), L(amount), QDate(2026, 5, 5)});
+    }
+
+    // 本次结算 between nothing and what is open, on the side of its sign, is taken;
+    // beyond either end it is reset with the message.
     void settlementRange_data()
     {
+        QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("all that is open") << "300" << "300" << false;
-        QTest::newRow("zero") << "0" << "0" << false;
-        QTest::newRow("one cent more") << "300.01" << "0" << true;
-        QTest::newRow("negative") << "-1" << "0" << true;
+        QTest::newRow("all that is open") << "300" << "300" << "300" << false;
+        QTest::newRow("zero") << "300" << "0" << "0" << false;
+        QTest::newRow("one cent more") << "300" << "300.01" << "0" << true;
+        QTest::newRow("negative") << "300" << "-1" << "0" << true;
+        QTest::newRow("negative loan: all of it") << "-300" << "-300" << "-300" << false;
+        QTest::newRow("negative loan: part") << "-300" << "-120.5" << "-120.5" << false;
+        QTest::newRow("negative loan: zero") << "-300" << "0" << "0" << false;
+        QTest::newRow("negative loan: one cent beyond") << "-300" << "-300.01" << "0" << true;
+        QTest::newRow("negative loan: positive") << "-300" << "1" << "0" << true;
     }
     void settlementRange()
     {
+        QFETCH(QString, open);
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         QFETCH(bool, refused);
-        purchase("CG01-202605041001", "300");
+        if (open.startsWith(QLatin1Char('-')))
+            negativeLoan("GZ01-202605051001", open.toLatin1().constData());
+        else
+            purchase("CG01-202605041001", open.toLatin1().constData());
         Tywfk f;
         enter(f, L("华南电子"));
         QCOMPARE(f.road().lines.recordCount(), 1);
@@ -242,6 +260,28 @@ private slots:
         QTest::mouseClick(f.b4, Qt::LeftButton);
         QCOMPARE(env->messages().last(), L("业务付款单（") + no + L("）删除成功~！"));
         QCOMPARE(snapshot(), before);
+        checkBalances();
+    }
+
+    // A negative loan is settled together with the supplier's purchase: the
+    // voucher pays the difference, both ledger rows and the loan are settled.
+    void negativeLoanSettledWithAPurchase()
+    {
+        purchase("CG01-202605041001", "300");
+        negativeLoan("GZ01-202605051001", "-100");
+        Tywfk f;
+        enter(f, L("华南电子"));
+        QCOMPARE(f.road().lines.recordCount(), 2);
+        typeCell(f.gv1, 0, NowColumn, L("300"));
+        typeCell(f.gv1, 1, NowColumn, L("-100"));
+        QCOMPARE(f.road().header.money(L("金额")), M("200"));
+        const QString no = saveVoucher(f, "现金");
+        QVERIFY2(!no.isEmpty(), qPrintable(env->messages().last()));
+        QCOMPARE(money(L("select 已付金额 from 借贷结算 where 单号='GZ01-202605051001'")), M("-100"));
+        QCOMPARE(count(L("select count(*) from 借贷结算 where 结算=0")), 0);
+        QCOMPARE(count(L("select count(*) from 往来挂账 where 单号='GZ01-202605051001' and 结算<>0 and 结算金额=-100")), 1);
+        QCOMPARE(money(L("select 欠款 from 联系资料 where 编号=6")), Money());
+        QCOMPARE(count(L("select count(*) from 账户流水 where 单号=? and 支出金额=200"), {no}), 1);
         checkBalances();
     }
 

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
 #include <QApplication>
@@ -28,6 +29,10 @@
 #include <QSettings>
 #include <QToolBar>
 #include <QStyle>
+#include <QDesktopServices>
+#include <QTemporaryDir>
+#include <QFile>
+#include "Walk.h"
 #include <QtTest>
 
 namespace core {}
@@ -46,6 +51,15 @@ FormRegistry::Factory stand(const QString &title)
     };
 }
 } // namespace
+
+// Stands for the system's browser: takes the addresses handed to it.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &u) { opened << u; }
+};
 
 class TstMainWindow : public QObject {
     Q_OBJECT
@@ -229,6 +243,39 @@ private slots:
         QWidget *f = TMain::FindForm(QStringLiteral("Tsryw"));
         QVERIFY(f && f->isWindow());
         QCOMPARE(f->parentWidget(), w.get());
+    }
+
+    // 网上查找 and 联系我们 on a machine where no browser starts say so; with a
+    // browser the address is handed over and nothing is said.
+    void webAddressesWithoutABrowser()
+    {
+        const QByteArray path = qgetenv("PATH"), browser = qgetenv("BROWSER"), other = qgetenv("DEFAULT_BROWSER");
+        QTemporaryDir empty;
+        qputenv("PATH", QFile::encodeName(empty.path()));
+        qunsetenv("BROWSER");
+        qunsetenv("DEFAULT_BROWSER");
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QString said = QStringLiteral("系统没有找到可以打开网页的浏览器，请先安装网页浏览器或手工打开网址：");
+        w->be1->setText(QStringLiteral("内存条"));
+        Walk::click(w->CB1->widgetForAction(w->Item(QStringLiteral("ba8"))));
+        QCOMPARE(env->messages().last(), said + QUrl(TMain::WebSearchAddress(QStringLiteral("内存条"))).toString());
+        w->Item(QStringLiteral("bz6"))->trigger();
+        QCOMPARE(env->messages().last(), said + QStringLiteral("https://support.korvane.example/"));
+        qputenv("PATH", path);
+        if (!browser.isNull())
+            qputenv("BROWSER", browser);
+        if (!other.isNull())
+            qputenv("DEFAULT_BROWSER", other);
+
+        UrlCatcher b;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &b, "open");
+        env->messages().clear();
+        Walk::click(w->CB1->widgetForAction(w->Item(QStringLiteral("ba8"))));
+        w->Item(QStringLiteral("bz6"))->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(b.opened.size(), 2);
+        QVERIFY(env->messages().texts().isEmpty());
     }
 
     void modalDialogsRunAndFreeThemselves()

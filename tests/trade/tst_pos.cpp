@@ -17,7 +17,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QtTest>
+#include <algorithm>
 
 namespace core {}
 namespace trade {}
@@ -94,7 +97,7 @@ private slots:
         QTest::addColumn<int>("warehouse");
         QTest::addColumn<int>("account");
         QTest::addColumn<QString>("message");
-        const QString tail = QStringLiteral("为免操作错误，系统将会自动关闭，请重新更换操作员进入或重新设置本系统POS默认资料");
+        const QString tail = QStringLiteral("为免操作错误，POS销售窗口将不会打开，请重新设置本系统POS默认资料或更换操作员登录后再进入");
         QTest::newRow("warehouse") << 2 << 1 << QStringLiteral("POS默认销售仓库非属本机构，") + tail;
         QTest::newRow("missing warehouse") << 99 << 1 << QStringLiteral("POS默认销售仓库非属本机构，") + tail;
         QTest::newRow("account") << 1 << 3 << QStringLiteral("POS默认收款账户非属本机构，") + tail;
@@ -115,6 +118,23 @@ private slots:
         QTRY_VERIFY(!alive);               // the screen closed without asking
         QVERIFY(!TMain::Terminated());     // the program goes on
         QCOMPARE(env->messages().texts().size(), 1);
+    }
+
+    // Chosen from the menu on a terminal of another organisation: the refusal
+    // leaves no frame in the working area, the tool bar stays, the program goes on.
+    void refusedFromTheMenuLeavesNoWindow()
+    {
+        G.LocalWareId = 2;
+        TMain w;
+        w.show();
+        w.RunItem(QStringLiteral("jx4"));
+        QCOMPARE(env->messages().last(), QStringLiteral("POS默认销售仓库非属本机构，为免操作错误，POS销售窗口将不会打开，请重新设置本系统POS默认资料或更换操作员登录后再进入"));
+        QTRY_VERIFY(!TMain::FindForm(QStringLiteral("Tposxs")));
+        QTRY_VERIFY(w.MdiArea->subWindowList().isEmpty()
+                    || std::all_of(w.MdiArea->subWindowList().cbegin(), w.MdiArea->subWindowList().cend(),
+                                   [](QMdiSubWindow *s) { return !qobject_cast<Tposxs *>(s->widget()); }));
+        QVERIFY(w.CB1->isVisible());
+        QVERIFY(!TMain::Terminated());
     }
 
     void theScreenTakesTheMainWindowWhileItIsOpen()
