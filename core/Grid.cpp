@@ -57,6 +57,15 @@ QDateTime toDateTime(const QVariant &v)
     return dt;
 }
 
+// The text a list column shows for a key.
+QString choiceText(const GridColumn &c, const QVariant &v)
+{
+    for (const auto &choice : c.choices)
+        if (!isNull(v) && choice.first.toString() == QString::number(Sql::toInt(v)))
+            return choice.second;
+    return {};
+}
+
 // Lines between the cells, as a business grid has them.
 class GridDelegate : public QStyledItemDelegate {
 public:
@@ -191,7 +200,7 @@ void GridModel::setDataSet(DataSet *ds)
         });
         connect(ds_, &DataSet::rowChanged, this, [this](int row) {
             invalidateSums();
-            if (!groupField_.isEmpty() || !sortField_.isEmpty()) {
+            if (!groupFields_.isEmpty() || !sortField_.isEmpty()) {
                 // the row may belong elsewhere now
                 QMetaObject::invokeMethod(this, &GridModel::rebuild, Qt::QueuedConnection);
                 return;
@@ -202,7 +211,7 @@ void GridModel::setDataSet(DataSet *ds)
             emit summariesChanged();
         });
         connect(ds_, &DataSet::rowsAppended, this, [this](int first, int last) {
-            if (!groupField_.isEmpty() || !sortField_.isEmpty() || first != order_.size()) {
+            if (!groupFields_.isEmpty() || !sortField_.isEmpty() || first != order_.size()) {
                 rebuild();
                 return;
             }
@@ -359,13 +368,8 @@ QString GridModel::displayText(int row, int column) const
     const GridColumn &c = cols_[column];
     if (c.kind == GridColumn::Bool)
         return {};
-    if (!c.choices.isEmpty()) {
-        const QVariant v = value(row, c.field);
-        for (const auto &choice : c.choices)
-            if (!isNull(v) && choice.first.toString() == QString::number(Sql::toInt(v)))
-                return choice.second;
-        return {};
-    }
+    if (!c.choices.isEmpty())
+        return choiceText(c, value(row, c.field));
     return formatValue(c, value(row, c.field));
 }
 
@@ -426,6 +430,7 @@ bool GridModel::parseInput(const GridColumn &c, const QString &input, QVariant *
 void GridModel::setFooter(const QVector<GridSummary> &items)
 {
     footer_ = items;
+    declaredFooter_ = items;
     invalidateSums();
     emit summariesChanged();
 }
@@ -435,7 +440,7 @@ void GridModel::setGroupSummaries(const QVector<GridSummary> &items)
     groupItems_ = items;
     invalidateSums();
     if (!groups_.isEmpty())
-        emit dataChanged(index(0, 0), index(int(groups_.size()) - 1, 0));
+        emit dataChanged(index(0, 0), index(int(topGroups_.size()) - 1, 0));
 }
 
 void GridModel::invalidateSums()
@@ -445,6 +450,8 @@ void GridModel::invalidateSums()
 
 Money GridModel::summaryOver(const GridSummary &s, const QVector<int> *rows) const
 {
+    if (s.kind == GridSummary::None)
+        return {};
     const int n = rows ? int(rows->size()) : rowCountOfData();
     Money sum, best;
     int64_t count = 0;
@@ -468,6 +475,8 @@ Money GridModel::summaryOver(const GridSummary &s, const QVector<int> *rows) con
         any = true;
     }
     switch (s.kind) {
+    case GridSummary::None:
+        return {};
     case GridSummary::Sum:
         return sum;
     case GridSummary::Count:
@@ -533,7 +542,7 @@ QString GridModel::summaryText(const GridSummary &s, Money v) const
 
 QString GridModel::footerText(int item) const
 {
-    if (item < 0 || item >= footer_.size())
+    if (item < 0 || item >= footer_.size() || footer_[item].kind == GridSummary::None)
         return {};
     return summaryText(footer_[item], footerValue(item));
 }
@@ -544,9 +553,50 @@ QString GridModel::footerTextForColumn(int column) const
         return {};
     QStringList parts;
     for (int i = 0; i < footer_.size(); ++i)
-        if (footer_[i].field.compare(cols_[column].field, Qt::CaseInsensitive) == 0)
+        if (footer_[i].field.compare(cols_[column].field, Qt::CaseInsensitive) == 0 && footer_[i].kind != GridSummary::None)
             parts << footerText(i);
     return parts.join(QLatin1Char(' '));
+}
+
+GridSummary::Kind GridModel::footerKindForColumn(int column) const
+{
+    if (column < 0 || column >= cols_.size())
+        return GridSummary::None;
+    for (const GridSummary &s : footer_)
+        if (s.field.compare(cols_[column].field, Qt::CaseInsensitive) == 0)
+            return s.kind;
+    return GridSummary::None;
+}
+
+void GridModel::setFooterKindForColumn(int column, GridSummary::Kind kind)
+{
+    if (column < 0 || column >= cols_.size())
+        return;
+    const QString field = cols_[column].field;
+    // a kind the operator chose says what it is; the declared one keeps its words
+    auto chosenFormat = [&](GridSummary::Kind k) -> QString {
+        if (k == GridSummary::Count)
+            return QStringLiteral("计数=0");
+        QString number = patternFor(cols_[column]).section(QLatin1Char(';'), 0, 0);
+        if (number.isEmpty() || cols_[column].kind == GridColumn::Money)
+            number = QStringLiteral("0.00");
+        const char *word = k == GridSummary::Sum ? "合计=" : k == GridSummary::Min ? "最小=" : k == GridSummary::Max ? "最大=" : "平均=";
+        return QString::fromUtf8(word) + number;
+    };
+    bool found = false;
+    for (int i = 0; i < footer_.size(); ++i) {
+        if (footer_[i].field.compare(field, Qt::CaseInsensitive) != 0)
+            continue;
+        found = true;
+        footer_[i].kind = kind;
+        const GridSummary *declared = i < declaredFooter_.size() ? &declaredFooter_[i] : nullptr;
+        footer_[i].format = declared && declared->kind == kind ? declared->format
+                          : kind == GridSummary::None ? QString() : chosenFormat(kind);
+    }
+    if (!found && kind != GridSummary::None)
+        footer_.append({field, kind, chosenFormat(kind)});
+    invalidateSums();
+    emit summariesChanged();
 }
 
 Money GridModel::groupValue(int group, int item) const
@@ -559,8 +609,9 @@ QString GridModel::groupText(int group) const
 {
     if (group < 0 || group >= groups_.size())
         return {};
-    const int c = columnOf(groupField_);
-    const QString caption = c >= 0 ? cols_[c].caption : groupField_;
+    const QString field = shownGroupFields_.value(groups_[group].level);
+    const int c = columnOf(field);
+    const QString caption = c >= 0 ? cols_[c].caption : field;
     QString text = caption + QStringLiteral("：") + groups_[group].text
                  + QStringLiteral("（%1 项）").arg(groups_[group].rows.size());
     for (int i = 0; i < groupItems_.size(); ++i)
@@ -570,8 +621,21 @@ QString GridModel::groupText(int group) const
 
 void GridModel::groupBy(const QString &field)
 {
-    groupField_ = field;
+    setGroupFields(field.isEmpty() ? QStringList() : QStringList{field});
+}
+
+void GridModel::setGroupFields(const QStringList &fields)
+{
+    groupFields_.clear();
+    for (const QString &f : fields)
+        if (!f.isEmpty() && !groupFields_.contains(f, Qt::CaseInsensitive))
+            groupFields_ << f;
     rebuild();
+}
+
+int GridModel::childCount(int group) const
+{
+    return isLeaf(group) ? int(groups_[group].rows.size()) : int(groups_[group].children.size());
 }
 
 void GridModel::sortBy(const QString &field, Qt::SortOrder order)
@@ -596,12 +660,12 @@ const GridStyle *GridModel::rowStyle(int row) const
 
 QVector<int> GridModel::shownRows() const
 {
-    if (groupField_.isEmpty())
+    if (groups_.isEmpty())
         return order_;
     QVector<int> out;
     out.reserve(rowCountOfData());
-    for (const Group &g : groups_)
-        out += g.rows;
+    for (int g : topGroups_)
+        out += groups_[g].rows;
     return out;
 }
 
@@ -662,21 +726,55 @@ void GridModel::rebuild()
         std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return desc ? less(k, b, a) : less(k, a, b); });
     }
     groups_.clear();
-    if (n > 0 && !groupField_.isEmpty() && ds_ && (columnOf(groupField_) >= 0 || ds_->hasField(groupField_))) {
-        const Keys k = keysOf(groupField_, true);
+    topGroups_.clear();
+    leafOf_.clear();
+    // a field that neither the columns nor the data know groups nothing
+    QStringList fields;
+    for (const QString &f : groupFields_)
+        if (ds_ && (columnOf(f) >= 0 || ds_->hasField(f)))
+            fields << f;
+    shownGroupFields_ = fields;
+    if (n > 0 && !fields.isEmpty()) {
+        const int depth = int(fields.size());
+        QVector<Keys> keys;
+        for (const QString &f : fields)
+            keys << keysOf(f, true);
         const bool desc = groupOrder_ == Qt::DescendingOrder;
-        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return desc ? less(k, b, a) : less(k, a, b); });
-        const int c = columnOf(groupField_);
-        auto same = [&](int a, int b) { return !less(k, a, b) && !less(k, b, a); };
+        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+            for (const Keys &k : keys) {
+                if (less(k, a, b))
+                    return !desc;
+                if (less(k, b, a))
+                    return desc;
+            }
+            return false;
+        });
+        auto same = [&](int level, int a, int b) { return !less(keys[level], a, b) && !less(keys[level], b, a); };
+        QVector<int> open(depth, -1);
+        leafOf_.fill(-1, n);
         for (int i = 0; i < n; ++i) {
             const int r = order_[i];
-            if (groups_.isEmpty() || !same(groups_.last().rows.first(), r)) {
+            int level = 0;
+            while (level < depth && open[level] >= 0 && same(level, groups_[open[level]].rows.first(), r))
+                ++level;
+            for (; level < depth; ++level) {
                 Group g;
-                g.key = value(r, groupField_);
-                g.text = c >= 0 ? formatValue(cols_[c], g.key) : g.key.toString();
+                g.level = level;
+                g.parent = level > 0 ? open[level - 1] : -1;
+                g.key = value(r, fields[level]);
+                const int c = columnOf(fields[level]);
+                g.text = c < 0 ? g.key.toString()
+                       : cols_[c].choices.isEmpty() ? formatValue(cols_[c], g.key) : choiceText(cols_[c], g.key);
+                const int id = int(groups_.size());
+                QVector<int> &siblings = g.parent >= 0 ? groups_[g.parent].children : topGroups_;
+                g.pos = int(siblings.size());
+                siblings.append(id);
                 groups_.append(g);
+                open[level] = id;
             }
-            groups_.last().rows.append(r);
+            for (int l = 0; l < depth; ++l)
+                groups_[open[l]].rows.append(r);
+            leafOf_[r] = open[depth - 1];
         }
     }
     sumsValid_ = false;
@@ -684,22 +782,32 @@ void GridModel::rebuild()
     emit summariesChanged();
 }
 
+// Indexes: a top-level row has the id 0; a row inside group g has the id g + 1
+// and is an inner group unless g is of the last level.
 int GridModel::dataRow(const QModelIndex &index) const
 {
     if (!index.isValid())
         return -1;
-    if (groupField_.isEmpty() || groups_.isEmpty())
+    if (groups_.isEmpty())
         return index.internalId() == 0 ? order_.value(index.row(), -1) : -1;
     if (index.internalId() == 0)
         return -1;
-    return groups_.value(int(index.internalId()) - 1).rows.value(index.row(), -1);
+    const int g = int(index.internalId()) - 1;
+    if (g >= groups_.size() || !isLeaf(g))
+        return -1;
+    return groups_[g].rows.value(index.row(), -1);
 }
 
 int GridModel::groupOf(const QModelIndex &index) const
 {
-    if (!index.isValid() || groups_.isEmpty() || index.internalId() != 0)
+    if (!index.isValid() || groups_.isEmpty())
         return -1;
-    return index.row();
+    if (index.internalId() == 0)
+        return topGroups_.value(index.row(), -1);
+    const int g = int(index.internalId()) - 1;
+    if (g >= groups_.size() || isLeaf(g))
+        return -1;
+    return groups_[g].children.value(index.row(), -1);
 }
 
 QModelIndex GridModel::indexOfDataRow(int row, int column) const
@@ -713,12 +821,11 @@ QModelIndex GridModel::indexOfDataRow(int row, int column) const
         const int pos = int(order_.indexOf(row));
         return pos < 0 ? QModelIndex() : index(pos, column);
     }
-    for (int g = 0; g < groups_.size(); ++g) {
-        const int pos = int(groups_[g].rows.indexOf(row));
-        if (pos >= 0)
-            return index(pos, column, index(g, 0));
-    }
-    return {};
+    const int g = leafOf_.value(row, -1);
+    if (g < 0)
+        return {};
+    const int pos = int(groups_[g].rows.indexOf(row));
+    return pos < 0 ? QModelIndex() : createIndex(pos, column, quintptr(g + 1));
 }
 
 QModelIndex GridModel::index(int row, int column, const QModelIndex &parent) const
@@ -726,30 +833,34 @@ QModelIndex GridModel::index(int row, int column, const QModelIndex &parent) con
     if (row < 0 || column < 0 || column >= cols_.size())
         return {};
     if (!parent.isValid()) {
-        const int n = groups_.isEmpty() ? int(order_.size()) : int(groups_.size());
+        const int n = groups_.isEmpty() ? int(order_.size()) : int(topGroups_.size());
         return row < n ? createIndex(row, column, quintptr(0)) : QModelIndex();
     }
-    if (groups_.isEmpty() || parent.internalId() != 0 || parent.row() >= groups_.size())
+    const int g = groupOf(parent);
+    if (g < 0 || row >= childCount(g))
         return {};
-    if (row >= groups_[parent.row()].rows.size())
-        return {};
-    return createIndex(row, column, quintptr(parent.row() + 1));
+    return createIndex(row, column, quintptr(g + 1));
 }
 
 QModelIndex GridModel::parent(const QModelIndex &child) const
 {
     if (!child.isValid() || child.internalId() == 0)
         return {};
-    return createIndex(int(child.internalId()) - 1, 0, quintptr(0));
+    const int g = int(child.internalId()) - 1;
+    if (g >= groups_.size())
+        return {};
+    const Group &p = groups_[g];
+    return createIndex(p.pos, 0, quintptr(p.parent + 1));
 }
 
 int GridModel::rowCount(const QModelIndex &parent) const
 {
     if (!parent.isValid())
-        return groups_.isEmpty() ? int(order_.size()) : int(groups_.size());
-    if (groups_.isEmpty() || parent.internalId() != 0 || parent.column() != 0)
+        return groups_.isEmpty() ? int(order_.size()) : int(topGroups_.size());
+    if (parent.column() != 0)
         return 0;
-    return int(groups_.value(parent.row()).rows.size());
+    const int g = groupOf(parent);
+    return g < 0 ? 0 : childCount(g);
 }
 
 int GridModel::columnCount(const QModelIndex &) const
@@ -923,9 +1034,13 @@ Grid::Grid(QWidget *parent) : QWidget(parent)
     });
 
     footer_ = new GridFooter(this, this);
+    groupBox_ = new GridGroupBox(this, this);
+    groupBox_->hide();
+    h->viewport()->installEventFilter(this);
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
+    lay->addWidget(groupBox_);
     lay->addWidget(view_, 1);
     lay->addWidget(footer_);
 
@@ -944,11 +1059,9 @@ Grid::Grid(QWidget *parent) : QWidget(parent)
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         const bool grouped = model_->groupCount() > 0;
         view_->setRootIsDecorated(grouped);
-        if (grouped) {
-            for (int g = 0; g < model_->groupCount(); ++g)
-                view_->setFirstColumnSpanned(g, {}, true);
+        if (grouped)
             expandGroups();
-        }
+        groupBox_->update();
         if (DataSet *ds = model_->dataSet(); ds && ds->isActive())
             syncFromDataSet(ds->recNo());
         footer_->update();
@@ -982,6 +1095,8 @@ Grid::Grid(QWidget *parent) : QWidget(parent)
 
 bool Grid::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == view_->header()->viewport())
+        return headerEvent(event) || QWidget::eventFilter(watched, event);
     if (watched == view_->viewport() && event->type() == QEvent::Resize)
         footer_->update();
     if (watched == view_->viewport() && event->type() == QEvent::MouseButtonPress) {
@@ -1115,13 +1230,99 @@ void Grid::setEditable(bool on)
 void Grid::expandGroups()
 {
     // group by group: a whole-tree expand lays every row out again, which is slow with many rows
-    for (int g = 0; g < model_->groupCount(); ++g)
-        view_->expand(model_->index(g, 0));
+    for (int g = 0; g < model_->rowCount(); ++g)
+        expandGroup(model_->index(g, 0));
+}
+
+void Grid::expandGroup(const QModelIndex &index)
+{
+    if (model_->groupOf(index) < 0)
+        return;
+    view_->setFirstColumnSpanned(index.row(), index.parent(), true);
+    view_->expand(index);
+    for (int i = 0; i < model_->rowCount(index); ++i)
+        expandGroup(model_->index(i, 0, index));
 }
 
 void Grid::groupBy(const QString &field)
 {
     model_->groupBy(field);
+}
+
+void Grid::setGroupFields(const QStringList &fields)
+{
+    model_->setGroupFields(fields);
+}
+
+void Grid::addGroupField(const QString &field)
+{
+    QStringList fields = model_->groupFields();
+    if (!field.isEmpty() && !fields.contains(field, Qt::CaseInsensitive))
+        model_->setGroupFields(fields << field);
+}
+
+void Grid::removeGroupField(const QString &field)
+{
+    QStringList fields = model_->groupFields();
+    fields.removeIf([&](const QString &f) { return f.compare(field, Qt::CaseInsensitive) == 0; });
+    model_->setGroupFields(fields);
+}
+
+void Grid::setGroupBoxVisible(bool on)
+{
+    groupBox_->setVisible(on);
+}
+
+bool Grid::groupBoxVisible() const
+{
+    return !groupBox_->isHidden();
+}
+
+// A header section dragged into the group-by box groups by its column. The
+// header moves sections itself while the button is down; a drag that ends in
+// the box puts the section back where it was.
+bool Grid::headerEvent(QEvent *event)
+{
+    QHeaderView *h = view_->header();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *m = static_cast<QMouseEvent *>(event);
+        if (m->button() == Qt::LeftButton) {
+            dragLogical_ = h->logicalIndexAt(m->position().toPoint());
+            dragVisual_ = dragLogical_ >= 0 ? h->visualIndex(dragLogical_) : -1;
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        if (dragLogical_ >= 0 && groupBoxVisible()) {
+            const QPoint at = groupBox_->mapFromGlobal(h->viewport()->mapToGlobal(static_cast<QMouseEvent *>(event)->position().toPoint()));
+            groupBox_->setHighlighted(groupBox_->rect().contains(at));
+        }
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto *m = static_cast<QMouseEvent *>(event);
+        if (m->button() != Qt::LeftButton || dragLogical_ < 0)
+            break;
+        const int logical = dragLogical_, visual = dragVisual_;
+        dragLogical_ = dragVisual_ = -1;
+        groupBox_->setHighlighted(false);
+        const QPoint at = groupBox_->mapFromGlobal(h->viewport()->mapToGlobal(m->position().toPoint()));
+        if (!groupBoxVisible() || !groupBox_->rect().contains(at) || logical >= model_->columns().size())
+            break;
+        const QString field = model_->columns()[logical].field;
+        // once the header has finished with the release
+        QTimer::singleShot(0, this, [this, logical, visual, field] {
+            QHeaderView *hv = view_->header();
+            if (visual >= 0 && hv->visualIndex(logical) != visual)
+                hv->moveSection(hv->visualIndex(logical), visual);
+            addGroupField(field);
+        });
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
 }
 
 void Grid::setRowStyle(GridModel::RowPredicate when, const GridStyle &style)
@@ -1167,13 +1368,20 @@ void Grid::showHeaderMenu(const QPoint &pos)
         view_->header()->setSortIndicatorShown(false);
     });
     menu.addSeparator();
-    if (logical >= 0)
-        menu.addAction(QStringLiteral("按此栏分组"), this, [this, field] { groupBy(field); });
-    if (!model_->groupField().isEmpty()) {
+    const bool grouped = !model_->groupFields().isEmpty();
+    const bool byThis = logical >= 0 && model_->groupFields().contains(field, Qt::CaseInsensitive);
+    // a further column groups inside the groups there are
+    if (logical >= 0 && !byThis)
+        menu.addAction(QStringLiteral("按此栏分组"), this, [this, field] { addGroupField(field); });
+    if (byThis)
+        menu.addAction(QStringLiteral("取消此栏分组"), this, [this, field] { removeGroupField(field); });
+    if (grouped) {
         menu.addAction(QStringLiteral("取消分组"), this, [this] { groupBy({}); });
         menu.addAction(QStringLiteral("全部展开"), this, &Grid::expandGroups);
         menu.addAction(QStringLiteral("全部折叠"), view_, &QTreeView::collapseAll);
     }
+    menu.addAction(groupBoxVisible() ? QStringLiteral("隐藏分组栏") : QStringLiteral("显示分组栏"), this,
+                   [this] { setGroupBoxVisible(!groupBoxVisible()); });
     menu.addSeparator();
     QMenu *cols = menu.addMenu(QStringLiteral("显示栏目"));
     for (const GridColumn &c : model_->columns()) {
@@ -1193,7 +1401,7 @@ void Grid::saveLayout(const QString &path) const
     QSettings s(path, QSettings::IniFormat);
     s.clear();
     s.setValue(QStringLiteral("grid/version"), 1);
-    s.setValue(QStringLiteral("grid/group"), model_->groupField());
+    s.setValue(QStringLiteral("grid/group"), model_->groupFields().join(QLatin1Char(',')));
     const QHeaderView *h = view_->header();
     const auto &cols = model_->columns();
     s.beginWriteArray(QStringLiteral("columns"));
@@ -1242,9 +1450,9 @@ bool Grid::restoreLayout(const QString &path)
     int pos = 0;
     for (const Entry &e : entries)
         moveColumn(e.field, pos++);
-    const QString group = s.value(QStringLiteral("grid/group")).toString();
-    if (group != model_->groupField())
-        groupBy(group);
+    const QStringList group = s.value(QStringLiteral("grid/group")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (group != model_->groupFields())
+        setGroupFields(group);
     return true;
 }
 
@@ -1394,11 +1602,15 @@ bool Grid::exportXlsx(const QString &path, const QString &sheetTitle, QString *e
     };
 
     if (model_->groupCount() > 0) {
+        // each group row, and after a group of the last level its lines
+        const int last = model_->groupDepth() - 1;
         for (int g = 0; g < model_->groupCount(); ++g) {
-            worksheet_write_string(ws, r, 0, model_->groupText(g).toUtf8().constData(), groupFmt);
+            const QString indent(2 * model_->groupLevel(g), QLatin1Char(' '));
+            worksheet_write_string(ws, r, 0, (indent + model_->groupText(g)).toUtf8().constData(), groupFmt);
             ++r;
-            for (int row : model_->groupRows(g))
-                writeRow(row);
+            if (model_->groupLevel(g) == last)
+                for (int row : model_->groupRows(g))
+                    writeRow(row);
         }
     } else {
         for (int row : model_->shownRows())
@@ -1420,6 +1632,101 @@ bool Grid::exportXlsx(const QString &path, const QString &sheetTitle, QString *e
     return true;
 }
 
+// ---------------------------------------------------------------- group-by box
+
+GridGroupBox::GridGroupBox(Grid *grid, QWidget *parent) : QWidget(parent), grid_(grid)
+{
+    setObjectName(QStringLiteral("groupBox"));
+    setToolTip(QStringLiteral("右键点击分组栏目可取消该栏分组"));
+}
+
+QSize GridGroupBox::sizeHint() const
+{
+    return {100, fontMetrics().height() + 14};
+}
+
+QVector<QPair<QString, QRect>> GridGroupBox::chips() const
+{
+    QVector<QPair<QString, QRect>> out;
+    const GridModel *m = grid_->model();
+    int x = 6;
+    for (const QString &f : m->groupFields()) {
+        const int c = m->columnOf(f);
+        const QString caption = c >= 0 ? m->columns()[c].caption : f;
+        const int w = fontMetrics().horizontalAdvance(caption) + 16;
+        out.append({f, QRect(x, 3, w, height() - 6)});
+        x += w + 14;
+    }
+    return out;
+}
+
+QRect GridGroupBox::fieldRect(const QString &field) const
+{
+    for (const auto &c : chips())
+        if (c.first.compare(field, Qt::CaseInsensitive) == 0)
+            return c.second;
+    return {};
+}
+
+void GridGroupBox::setHighlighted(bool on)
+{
+    if (highlighted_ != on) {
+        highlighted_ = on;
+        update();
+    }
+}
+
+void GridGroupBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), highlighted_ ? QColor(0xd6, 0xe6, 0xfa) : QColor(0xf4, 0xf6, 0xf9));
+    p.setPen(QColor(0xc0, 0xc6, 0xd0));
+    p.drawLine(0, height() - 1, width(), height() - 1);
+    const auto list = chips();
+    if (list.isEmpty()) {
+        p.setPen(QColor(0x80, 0x88, 0x96));
+        p.drawText(rect().adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("拖动栏目标题到此处，按该栏分组"));
+        return;
+    }
+    const GridModel *m = grid_->model();
+    for (int i = 0; i < list.size(); ++i) {
+        const QRect r = list[i].second;
+        p.setPen(QColor(0x9a, 0xa6, 0xb8));
+        p.setBrush(QColor(0xe9, 0xee, 0xf5));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(QColor(0x20, 0x30, 0x50));
+        const int c = m->columnOf(list[i].first);
+        p.drawText(r, Qt::AlignCenter, c >= 0 ? m->columns()[c].caption : list[i].first);
+        if (i + 1 < list.size())
+            p.drawText(QRect(r.right() + 1, r.top(), 14, r.height()), Qt::AlignCenter, QStringLiteral("›"));
+    }
+}
+
+void GridGroupBox::contextMenuEvent(QContextMenuEvent *e)
+{
+    QString field;
+    for (const auto &c : chips())
+        if (c.second.contains(e->pos()))
+            field = c.first;
+    QMenu menu(this);
+    if (!field.isEmpty())
+        menu.addAction(QStringLiteral("取消此栏分组"), grid_, [this, field] { grid_->removeGroupField(field); });
+    if (!grid_->model()->groupFields().isEmpty())
+        menu.addAction(QStringLiteral("取消分组"), grid_, [this] { grid_->groupBy({}); });
+    menu.addAction(QStringLiteral("隐藏分组栏"), grid_, [this] { grid_->setGroupBoxVisible(false); });
+    menu.exec(e->globalPos());
+}
+
+void GridGroupBox::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    // a level double clicked leaves the grouping
+    for (const auto &c : chips())
+        if (c.second.contains(e->position().toPoint())) {
+            grid_->removeGroupField(c.first);
+            return;
+        }
+}
+
 // ---------------------------------------------------------------- footer
 
 GridFooter::GridFooter(Grid *grid, QWidget *parent) : QWidget(parent), grid_(grid)
@@ -1431,6 +1738,48 @@ GridFooter::GridFooter(Grid *grid, QWidget *parent) : QWidget(parent), grid_(gri
 QSize GridFooter::sizeHint() const
 {
     return {100, fontMetrics().height() + 8};
+}
+
+int GridFooter::columnAt(const QPoint &pos) const
+{
+    const QTreeView *v = grid_->view();
+    const int offset = v->viewport()->mapTo(grid_, QPoint(0, 0)).x();
+    const int logical = v->header()->logicalIndexAt(pos.x() - offset);
+    return logical >= 0 && logical < grid_->model()->columnCount() ? logical : -1;
+}
+
+void GridFooter::contextMenuEvent(QContextMenuEvent *e)
+{
+    showMenu(e->pos());
+}
+
+void GridFooter::showMenu(const QPoint &pos)
+{
+    const int column = columnAt(pos);
+    if (column < 0)
+        return;
+    GridModel *m = grid_->model();
+    const GridColumn &c = m->columns()[column];
+    // a number column sums; any column counts its filled cells
+    const bool number = isNumberKind(c.kind);
+    const GridSummary::Kind current = m->footerKindForColumn(column);
+    QMenu menu(this);
+    const struct {
+        const char *text;
+        GridSummary::Kind kind;
+        bool numbers;
+    } items[] = {{"求和", GridSummary::Sum, true},      {"计数", GridSummary::Count, false},
+                 {"最小值", GridSummary::Min, true},    {"最大值", GridSummary::Max, true},
+                 {"平均值", GridSummary::Average, true}, {"无", GridSummary::None, false}};
+    for (const auto &i : items) {
+        QAction *a = menu.addAction(QString::fromUtf8(i.text));
+        a->setCheckable(true);
+        a->setChecked(current == i.kind);
+        a->setEnabled(number || !i.numbers);
+        const GridSummary::Kind kind = i.kind;
+        connect(a, &QAction::triggered, this, [m, column, kind] { m->setFooterKindForColumn(column, kind); });
+    }
+    menu.exec(mapToGlobal(pos));
 }
 
 void GridFooter::paintEvent(QPaintEvent *)

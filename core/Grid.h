@@ -1,6 +1,7 @@
 #pragma once
 // The one grid of the program: a model over a DataSet with column definitions,
-// a footer of sums and counts, grouping by a column with group sums, row styles
+// a footer of sums and counts whose kind the operator may change, grouping by
+// one or more columns with group sums and a group-by box, row styles
 // chosen by predicates, saved layouts and spreadsheet export. Lists, document
 // line grids and reports all use it; nothing is drawn per cell as a widget, so
 // a hundred thousand rows stay smooth.
@@ -21,6 +22,7 @@ namespace core {
 class DataSet;
 class Grid;
 class GridFooter;
+class GridGroupBox;
 
 struct GridColumn {
     enum Kind { Text, Int, Money, Qty, Date, DateTime, Bool, Percent };
@@ -56,7 +58,7 @@ inline const QString BarcodeField = QStringLiteral("条形码");
 QString ShownBarcode(const QString &stored);
 
 struct GridSummary {
-    enum Kind { Sum, Count, Min, Max, Average };
+    enum Kind { Sum, Count, Min, Max, Average, None };   // None: the item shows nothing
     QString field;      // the column it sums and under which it shows
     Kind kind = Sum;
     QString format;     // a number pattern with its text: "合计：#.##", "商品=#（项）"
@@ -107,12 +109,25 @@ public:
     QString footerText(int item) const;
     // The texts of the footer cell under a column (several items join with a blank).
     QString footerTextForColumn(int column) const;
+    // The kind of the footer under a column: that of its first item; None when it has none.
+    GridSummary::Kind footerKindForColumn(int column) const;
+    // The operator's choice for a column: its items take the kind (the words
+    // they were declared with come back with their own kind); a column without
+    // an item gets one at the end, so the positions of the others stay.
+    void setFooterKindForColumn(int column, GridSummary::Kind kind);
 
-    void groupBy(const QString &field);   // empty: no grouping; a date column groups by day
+    // Grouping: one level per field, in order; a date column groups by day.
+    void groupBy(const QString &field);   // that one field; empty: no grouping
+    void setGroupFields(const QStringList &fields);
+    QStringList groupFields() const { return groupFields_; }
+    QString groupField() const { return groupFields_.value(0); }
     void setGroupOrder(Qt::SortOrder order) { groupOrder_ = order; rebuild(); }
-    QString groupField() const { return groupField_; }
+    // Groups of every level in the order shown (a group, then the groups inside it).
     int groupCount() const { return int(groups_.size()); }
+    int groupLevel(int group) const { return groups_.value(group).level; }
+    int groupDepth() const { return int(shownGroupFields_.size()); }   // the levels shown
     QString groupText(int group) const;
+    // The data set rows of a group, those of its inner groups included.
     QVector<int> groupRows(int group) const { return groups_.value(group).rows; }
     Money groupValue(int group, int item) const;
 
@@ -158,8 +173,14 @@ private:
     struct Group {
         QString text;
         QVariant key;
-        QVector<int> rows;
+        int level = 0;
+        int parent = -1;          // the enclosing group, -1 at the top
+        int pos = 0;              // its row under the parent
+        QVector<int> children;    // inner groups (every level but the last)
+        QVector<int> rows;        // data rows, shown order
     };
+    bool isLeaf(int group) const { return groups_[group].level == shownGroupFields_.size() - 1; }
+    int childCount(int group) const;
     void rebuild();
     void invalidateSums();
     void computeSums() const;
@@ -171,14 +192,18 @@ private:
     QVector<GridColumn> cols_;
     mutable QHash<QString, int> colIndex_;   // field names as given and in lower case
     QHash<QString, QString> fieldFormats_;   // lower-case field -> pattern
-    QVector<GridSummary> footer_, groupItems_;
-    QString groupField_, sortField_;
+    QVector<GridSummary> footer_, declaredFooter_, groupItems_;
+    QStringList groupFields_;
+    QStringList shownGroupFields_;   // those of them the columns or the data know
+    QString sortField_;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     Qt::SortOrder groupOrder_ = Qt::AscendingOrder;
     bool editable_ = false;
     bool inSetData_ = false;
     QVector<int> order_;        // shown order of data rows (ungrouped)
     QVector<Group> groups_;
+    QVector<int> topGroups_;
+    QVector<int> leafOf_;       // data row -> its innermost group (grouped)
     QVector<QPair<RowPredicate, GridStyle>> styles_;
     mutable bool sumsValid_ = false;
     mutable QVector<Money> footerValues_;
@@ -212,6 +237,14 @@ public:
     void setFooter(const QVector<GridSummary> &items) { model_->setFooter(items); }
     void setGroupSummaries(const QVector<GridSummary> &items) { model_->setGroupSummaries(items); }
     void groupBy(const QString &field);
+    void setGroupFields(const QStringList &fields);
+    // Adds a field as the innermost level; removes one level.
+    void addGroupField(const QString &field);
+    void removeGroupField(const QString &field);
+    // The box above the header that names the grouping; a header dragged into it groups by its column.
+    GridGroupBox *groupBox() const { return groupBox_; }
+    void setGroupBoxVisible(bool on);
+    bool groupBoxVisible() const;
     void expandGroups();
     void setRowStyle(GridModel::RowPredicate when, const GridStyle &style = ProfitAlertStyle());
     // Rows whose value in the field is below zero take the alert style.
@@ -244,11 +277,37 @@ private:
     void applyColumns();
     void syncFromDataSet(int row);
     void showHeaderMenu(const QPoint &pos);
+    void expandGroup(const QModelIndex &index);
+    bool headerEvent(QEvent *event);
 
     GridModel *model_;
     QTreeView *view_;
     GridFooter *footer_;
+    GridGroupBox *groupBox_;
     bool syncing_ = false;
+    int dragLogical_ = -1;       // the header section pressed, while the button is down
+    int dragVisual_ = -1;
+    friend class GridFooter;
+};
+
+class GridGroupBox : public QWidget {
+    Q_OBJECT
+public:
+    GridGroupBox(Grid *grid, QWidget *parent);
+    QSize sizeHint() const override;
+    // Where the level of a field is drawn (empty when it is not grouped).
+    QRect fieldRect(const QString &field) const;
+    void setHighlighted(bool on);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+
+private:
+    QVector<QPair<QString, QRect>> chips() const;
+    Grid *grid_;
+    bool highlighted_ = false;
 };
 
 class GridFooter : public QWidget {
@@ -256,9 +315,14 @@ class GridFooter : public QWidget {
 public:
     GridFooter(Grid *grid, QWidget *parent);
     QSize sizeHint() const override;
+    // The model column under a point of the footer; -1 when none.
+    int columnAt(const QPoint &pos) const;
+    // The menu of summary kinds for the column under the point (what a right click opens).
+    void showMenu(const QPoint &pos);
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
     Grid *grid_;

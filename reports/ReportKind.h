@@ -126,7 +126,7 @@ struct Kind {
     // grid
     QVector<Column> columns;
     QVector<GridSummary> footer, groups;
-    QString groupBy;                      // preset grouping
+    QStringList groupBy;                  // preset grouping, outermost first (the group-by box is then shown)
     bool groupsNewestFirst = false;
     QString alertField;                   // rows whose value is below 0 take ProfitAlertStyle
     bool fillWidth = false;

@@ -740,7 +740,7 @@ Kind Trckspmx()
     k.tail = S("group by 仓库编号,仓库名称,shopid,停用,商品编号,类别,品名,单位,成本均价,推荐售价,最新进价 order by shopid,仓库名称,类别,品名");
     k.columns = {T("仓库名称"), B("停用"), I("商品编号"), T("类别"), T("品名", "", 160), Q("库存数量"), T("单位", "", 50), C(stockValue()),
                  M("成本均价")};
-    k.groupBy = S("仓库名称");
+    k.groupBy = {S("仓库名称")};
     k.footer = {count("品名", "库存商品=# 项"), sum("库存总额", "#.##"), sum("库存数量", "#.##")};
     k.groups = {count("品名", "商品种类=#.##"), sum("库存数量", "商品数量=#.##"), sum("库存总额", "库存总额=0.00")};
     k.boxes = {box("商品种类：", 1, "0"), box("库存总额：", 2), box("商品数量：", 3, "0")};
@@ -784,7 +784,7 @@ Kind TBsplt()
     k.columns = {T("单号", "", 150), D("日期"), T("类型"), T("类别"), T("品名", "", 140), Q("进数量"), Q("出数量"), T("单位", "", 50),
                  M("价格", "业务金额"), C(product("进金额", "进数量", "价格")), C(product("出金额", "出数量", "价格")), T("仓库", "业务仓库"),
                  B("打折"), T("料号"), T("条形码"), T("规格"), T("产地")};
-    k.groupBy = S("日期");
+    k.groupBy = {S("日期")};
     k.groupsNewestFirst = true;
     k.footer = {sum("进数量", "#.##"), sum("进金额", "0.00"), sum("出数量", "#.##"), sum("出金额", "0.00")};
     k.groups = {sum("进数量", "进数量=#.##"), sum("进金额", "进金额=0.00"), sum("出数量", "出数量=#.##"), sum("出金额", "出金额=0.00")};
@@ -918,7 +918,8 @@ Kind moneyLines(const char *cls, const char *caption, const char *picture, const
     else
         k.columns = {T("单号", summary ? "" : (a.startsWith(S("收入")) ? "收入单号" : "支出单号"), 150), N(dateField, GridColumn::Date),
                      T("科目名称", "", 160), M(amount), T("所属部门"), shop()};
-    k.groupBy = S("shopid");
+    // the summaries by organisation and then by department; the lines by organisation
+    k.groupBy = summary ? QStringList{S("shopid"), S("所属部门")} : QStringList{S("shopid")};
     k.fillWidth = true;
     k.footer = {count("科目名称", countText), sum(amount, "#.##")};
     k.groups = {count("科目名称", countText), sum(amount, totalText)};

@@ -37,11 +37,18 @@ void ReportCombo::showPopup()
 {
     emit dropDown();
     QComboBox::showPopup();
+    listOpen_ = count() > 0;   // an empty box opens no list
 }
 
 void ReportCombo::hidePopup()
 {
+    // the box hides its list whenever it is hidden itself (its window closed,
+    // or the frame laid out anew): only a list that was open closes up
+    const bool wasOpen = listOpen_;
+    listOpen_ = false;
     QComboBox::hidePopup();
+    if (!wasOpen)
+        return;
     // the list hides before the clicked item becomes current: say so once it has
     QMetaObject::invokeMethod(this, &ReportCombo::closeUp, Qt::QueuedConnection);
 }
@@ -353,8 +360,10 @@ void ReportWindow::buildGrid()
     G1->setDataSet(&Q1);
     if (kind_.groupsNewestFirst)
         G1->model()->setGroupOrder(Qt::DescendingOrder);
-    if (!kind_.groupBy.isEmpty())
-        G1->groupBy(kind_.groupBy);
+    if (!kind_.groupBy.isEmpty()) {
+        G1->setGroupFields(kind_.groupBy);
+        G1->setGroupBoxVisible(true);
+    }
     if (kind_.fillWidth)
         G1->view()->header()->setSectionResizeMode(QHeaderView::Stretch);
     connect(G1->model(), &GridModel::summariesChanged, this, &ReportWindow::ShowBoxes);

@@ -38,6 +38,9 @@ public:
 signals:
     void dropDown();
     void closeUp();
+
+private:
+    bool listOpen_ = false;
 };
 
 class ReportWindow : public QWidget, public PickTarget {

@@ -8,6 +8,7 @@
 #include "Sql.h"
 #include "TMain.h"
 #include "TestEnv.h"
+#include "Walk.h"
 #include "Tlogin.h"
 #include "XlsxRead.h"
 #include <QFile>
@@ -16,6 +17,10 @@
 
 namespace core {}
 using namespace core;
+
+namespace {
+QString L(const char *s) { return QString::fromUtf8(s); }
+}
 
 class TstGrid : public QObject {
     Q_OBJECT
@@ -208,6 +213,136 @@ private slots:
         g.model()->sortBy(QStringLiteral("实收金额"), Qt::DescendingOrder);
         QCOMPARE(g.model()->groupRows(0), QVector<int>({2, 3}));
         QCOMPARE(g.model()->groupRows(1), QVector<int>({4, 5}));
+    }
+
+    // Grouping by several columns as a person chooses it: a header dragged into
+    // the group-by box, a further column from the header menu, a level double
+    // clicked out of the box.
+    void groupingBySeveralColumns()
+    {
+        openLines();
+        Grid g;
+        g.setDataSet(q.get());
+        g.setColumns(lineColumns());
+        g.setFooter({{L("品名"), GridSummary::Count, L("商品=#（项）")}, {L("实收金额"), GridSummary::Sum, L("实收=#.##")}});
+        g.setGroupSummaries({{L("实收金额"), GridSummary::Sum, L("实收金额=0.00")}});
+        g.resize(900, 360);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QVERIFY(!g.groupBoxVisible());
+        QHeaderView *h = g.view()->header();
+        auto header = [&](const char *field) {
+            const int c = g.model()->columnOf(L(field));
+            return QPoint(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2);
+        };
+        QVERIFY(Walk::contextMenu(h->viewport(), header("仓库"), L("显示分组栏")));
+        QVERIFY(g.groupBox()->isVisible());
+        const QStringList order = g.shownFields();
+        QVERIFY(Walk::dragHeader(&g, L("仓库"), g.groupBox(), g.groupBox()->rect().center()));
+        QTRY_COMPARE(g.model()->groupFields(), QStringList{L("仓库")});
+        QCOMPARE(g.shownFields(), order);   // the column stays where it was
+        // a further column groups inside the groups there are
+        QVERIFY(Walk::contextMenu(h->viewport(), header("日期"), L("按此栏分组")));
+        QCOMPARE(g.model()->groupFields(), (QStringList{L("仓库"), L("日期")}));
+
+        GridModel *m = g.model();
+        QCOMPARE(m->rowCount(), 3);
+        QCOMPARE(m->groupCount(), 9);   // three warehouses, each with two days
+        const QModelIndex north = m->index(0, 0);
+        QCOMPARE(m->rowCount(north), 2);
+        QCOMPARE(m->groupText(0), L("仓库：北仓（2 项）   实收金额=￥1,150.00"));
+        QCOMPARE(m->groupText(1), L("日期：2026-03-02（1 项）   实收金额=￥900.00"));
+        QCOMPARE(m->data(m->index(1, 0, north), Qt::DisplayRole).toString(), L("日期：2026-03-03（1 项）   实收金额=￥250.00"));
+        QCOMPARE(m->groupLevel(6), 0);
+        QCOMPARE(m->groupRows(6), (QVector<int>{0, 1}));   // 总仓, both days
+        QCOMPARE(m->shownRows(), (QVector<int>{2, 3, 4, 5, 0, 1}));
+        QCOMPARE(m->parent(m->indexOfDataRow(3, 0)), m->index(1, 0, north));
+        QCOMPARE(m->footerText(1), L("实收=￥1,560.00"));
+        // a line two levels down is clicked and becomes the current row
+        QVERIFY(Walk::clickRow(&g, 3));
+        QCOMPARE(q->recNo(), 3);
+        const QString dir = qEnvironmentVariable("KORVANE_SHOTS");
+        if (!dir.isEmpty())
+            g.grab().save(dir + L("/两级分组表格.png"));
+
+        // the levels are kept in the layout file
+        const QString file = env->home() + L("两级分组.ini");
+        g.saveLayout(file);
+        Grid again;
+        again.setDataSet(q.get());
+        again.setColumns(lineColumns());
+        QVERIFY(again.restoreLayout(file));
+        QCOMPARE(again.model()->groupFields(), (QStringList{L("仓库"), L("日期")}));
+        // the export writes every group row, the lines under the innermost ones
+        QString error;
+        const QString xlsx = env->home() + L("两级分组.xlsx");
+        QVERIFY2(g.exportXlsx(xlsx, L("明细"), &error), qPrintable(error));
+        const QVector<QStringList> rows = readXlsx(xlsx);
+        QCOMPARE(rows.size(), 1 + 9 + 6 + 1);
+        QCOMPARE(rows[1].value(0), L("仓库：北仓（2 项）   实收金额=￥1,150.00"));
+        QCOMPARE(rows[2].value(0), L("  日期：2026-03-02（1 项）   实收金额=￥900.00"));
+        QCOMPARE(rows[3].value(1), L("显示器"));
+
+        // a level double clicked in the box leaves the grouping; its menu ends it
+        QTest::mouseDClick(g.groupBox(), Qt::LeftButton, {}, g.groupBox()->fieldRect(L("日期")).center());
+        QCOMPARE(m->groupFields(), QStringList{L("仓库")});
+        QCOMPARE(m->groupCount(), 3);
+        QVERIFY(Walk::contextMenu(g.groupBox(), g.groupBox()->fieldRect(L("仓库")).center(), L("取消分组")));
+        QVERIFY(m->groupFields().isEmpty());
+        QCOMPARE(m->rowCount(), 6);
+    }
+
+    // The footer's menu changes what the footer under a column shows. The items
+    // keep their places, so whatever repeats them by position stays with them.
+    void footerSummaryKinds()
+    {
+        openLines();
+        Grid g;
+        g.setDataSet(q.get());
+        g.setColumns(lineColumns());
+        g.setFooter({{L("品名"), GridSummary::Count, L("商品=#（项）")}, {L("数量"), GridSummary::Sum, L("总量：#.##")},
+                     {L("实收金额"), GridSummary::Sum, L("实收=#.##")}});
+        g.resize(900, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        GridModel *m = g.model();
+        GridFooter *f = g.footerBar();
+        QHeaderView *h = g.view()->header();
+        auto under = [&](const char *field) {
+            const int c = m->columnOf(L(field));
+            const QPoint inView(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, 0);
+            return QPoint(f->mapFrom(&g, g.view()->viewport()->mapTo(&g, inView)).x(), f->height() / 2);
+        };
+        QStringList entries;
+        QVERIFY(Walk::contextMenu(f, under("实收金额"), L("最大值"), &entries));
+        QCOMPARE(entries, (QStringList{L("[x]求和"), L("计数"), L("最小值"), L("最大值"), L("平均值"), L("无")}));
+        QCOMPARE(m->footerText(2), L("最大=￥900.00"));
+        QCOMPARE(m->footerValue(2), Money::fromInt(900));
+        const struct {
+            const char *entry, *shown;
+        } kinds[] = {{"平均值", "平均=￥260.00"}, {"计数", "计数=6"}, {"最小值", "最小=￥0.00"}, {"求和", "实收=￥1,560.00"}};
+        for (const auto &k : kinds) {
+            QVERIFY(Walk::contextMenu(f, under("实收金额"), L(k.entry)));
+            QCOMPARE(m->footerText(2), L(k.shown));
+        }
+        // none: nothing shows and the item keeps its place
+        QVERIFY(Walk::contextMenu(f, under("实收金额"), L("无")));
+        QCOMPARE(m->footerTextForColumn(m->columnOf(L("实收金额"))), QString());
+        QCOMPARE(m->footerValue(2), Money());
+        QCOMPARE(m->footer().size(), 3);
+        QCOMPARE(m->footerText(1), L("总量：18"));
+        // a column without a footer gets one after the others
+        QVERIFY(Walk::contextMenu(f, under("价格"), L("最小值")));
+        QCOMPARE(m->footer().size(), 4);
+        QCOMPARE(m->footerText(3), L("最小=￥1.50"));
+        QVERIFY(Walk::contextMenu(f, under("数量"), L("平均值")));
+        QCOMPARE(m->footerText(1), L("平均=3"));
+        // a text column can only count
+        entries.clear();
+        QVERIFY(!Walk::contextMenu(f, under("仓库"), L("求和"), &entries));
+        QCOMPARE(entries, (QStringList{L("(求和)"), L("计数"), L("(最小值)"), L("(最大值)"), L("(平均值)"), L("[x]无")}));
+        QVERIFY(Walk::contextMenu(f, under("仓库"), L("计数")));
+        QCOMPARE(m->footerText(4), L("计数=6"));
     }
 
     void exportOfAGroupedGrid()

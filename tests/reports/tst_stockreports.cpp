@@ -9,6 +9,13 @@
 #include "ReportWindow.h"
 #include "Sql.h"
 #include "TestEnv.h"
+#include "Walk.h"
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -249,6 +256,135 @@ private slots:
         QCOMPARE(w->G1->model()->footerValue(3), Money::fromInt(30));   // 未结算
         auto p = open("Trwfktj");
         QCOMPARE(p->Q1.recordCount(), 2);   // the two receipts are owed
+    }
+
+    // Fractional quantities and a repair job's charges: the combined report's
+    // figures are those of the lines themselves, summed by hand here.
+    void combinedReportFiguresAsTheLinesHoldThem()
+    {
+        const QString d = day;
+        env->exec(L("insert into 销售主表 (单号,客户编号,销售仓库,销售日期,实收金额,销售成本) values ('XS01-000000000003',1,2,?,24.7,8.25)"), {d});
+        env->exec(L("insert into 销售明细 (单号,商品编号,数量,价格,折扣,进价,实收金额) values ('XS01-000000000003',3,2.5,10.4,95,3.3,24.7)"));
+        env->exec(L("insert into 维护资料 (报障单号,客户编号,报障日期,仓库,人工收费,上门服务费) values ('BZ01-000000000001',1,?,1,35.5,20)"), {d});
+        env->exec(L("insert into 维护用件 (单号,商品编号,数量,价格,成本) values ('BZ01-000000000001',1,1.5,8.2,5.1)"));
+        auto w = open("Trxtywmx");
+        QCOMPARE(w->Q1.recordCount(), 5);
+        QSqlQuery bare = Sql::exec(env->dm().CON1(), L(
+            "with l as (select m.数量 as q, m.实收金额 as amount, m.数量 * m.进价 as cost "
+            "             from 销售明细 m join 销售主表 h on h.单号 = m.单号 where h.销售日期::date = current_date "
+            "           union all select 1, 人工收费 + 上门服务费, 0 from 维护资料 where 报障日期::date = current_date "
+            "           union all select m.数量, m.数量 * m.价格, m.数量 * m.成本 "
+            "             from 维护用件 m join 维护资料 h on h.报障单号 = m.单号 where h.报障日期::date = current_date) "
+            "select sum(amount), sum(cost), sum(amount - cost), sum(q), count(*) from l"));
+        QVERIFY(bare.next());
+        // footer: 小计, 成本总计, 利润, 数量, the count
+        for (int item = 0; item < 5; ++item)
+            QCOMPARE(w->G1->model()->footerValue(item).toString(), Money::fromVariant(bare.value(item)).toString());
+        QCOMPARE(w->G1->model()->footerValue(1), Money::fromString(L("59.90")));   // 20 + 24 + 8.25 + 0 + 7.65
+        // the repair charge is a line of its own, and the discount is kept as written
+        const int repair = Walk::rowShowing(w->G1, L("业务类型"), L("维护业务"));
+        QVERIFY(repair >= 0);
+        QCOMPARE(w->Q1.valueAt(repair, L("商品类别")).toString(), L("维护服务"));
+        const int part = Walk::rowShowing(w->G1, L("商品名称"), L("C商品"));
+        QCOMPARE(Money::fromVariant(w->Q1.valueAt(part, L("折扣"))).toString(), L("95.0000"));
+        // a category typed into the goods box narrows to it
+        QLineEdit *goods = w->f3->lineEdit();
+        goods->setFocus();
+        QInputMethodEvent typed;   // Chinese arrives committed by the input method
+        typed.setCommitString(L("维护"));
+        QApplication::sendEvent(goods, &typed);
+        query(*w);
+        QCOMPARE(w->Q1.recordCount(), 1);
+        QCOMPARE(w->G1->model()->footerValue(0), Money::fromString(L("55.5")));
+    }
+
+    // The income and expense summaries group by organisation and then by
+    // department, the group-by box shown; each group sums what the lines hold.
+    void moneySummariesByShopAndDepartment()
+    {
+        env->exec(L("insert into 企业体系 (shopid, shop) values (2, '分店')"));
+        env->exec(L("insert into 部门资料 (编号,名称,shopid) values (11,'销售部',1),(12,'维修部',1),(13,'门市部',2)"));
+        env->exec(L("insert into 会计科目 (科目编号,科目名称) values (9001,'服务收入'),(9002,'其它收支')"));
+        const struct {
+            const char *cls, *head, *lines, *view, *date, *amount;
+        } reportsOf[] = {{"Trsrhz", "收入主表", "收入明细", "收入明细VIEW", "收入日期", "收入金额"},
+                         {"Trzchz", "开支主表", "开支明细", "开支明细VIEW", "支出日期", "支出金额"}};
+        for (const auto &r : reportsOf) {
+            env->exec(L("insert into %1 (单号,日期,shopid) values ('D1',?,1),('D2',?,1),('D3',?,2)").arg(L(r.head)), {day, day, day});
+            env->exec(L("insert into %1 (单号,类别,部门,金额) values ('D1',9001,11,100.25),('D1',9002,12,40),('D2',9001,11,60.5),"
+                        "('D2',9002,11,0.75),('D3',9001,13,70)").arg(L(r.lines)));
+            auto w = open(r.cls);
+            query(*w);
+            Grid *g = w->G1;
+            QCOMPARE(g->model()->groupFields(), (QStringList{L("shopid"), L("所属部门")}));
+            QVERIFY(g->groupBox()->isVisible());
+            // every group against the lines summed by the database
+            QStringList shown, bare;
+            for (int i = 0; i < g->model()->groupCount(); ++i) {
+                const int first = g->model()->groupRows(i).value(0);
+                QString key = w->Q1.valueAt(first, L("shopid")).toString();
+                if (g->model()->groupLevel(i) == 1)
+                    key += L("/") + w->Q1.valueAt(first, L("所属部门")).toString();
+                shown << key + L("=") + g->model()->groupValue(i, 1).toString();
+            }
+            for (const char *by : {"shopid::text", "shopid || '/' || 所属部门"}) {
+                QSqlQuery q = Sql::exec(env->dm().CON1(), L("select %1, sum(金额) from %2 where %3::date = current_date group by 1")
+                                                              .arg(L(by), L(r.view), L(r.date)));
+                while (q.next())
+                    bare << q.value(0).toString() + L("=") + Money::fromVariant(q.value(1)).toString();
+            }
+            shown.sort();
+            bare.sort();
+            QCOMPARE(shown, bare);
+            QCOMPARE(g->model()->groupCount(), 5);
+            // the organisation's groups are named as its cells are
+            QString branch;
+            for (int i = 0; i < g->model()->groupCount(); ++i)
+                if (g->model()->groupLevel(i) == 0 && w->Q1.valueAt(g->model()->groupRows(i).value(0), L("shopid")).toInt() == 2)
+                    branch = g->model()->groupText(i);
+            QVERIFY2(branch.startsWith(L("业务所属机构：分店（1 项）")), qPrintable(branch));
+            const QByteArray dir = qgetenv("KORVANE_SHOTS");
+            if (!dir.isEmpty())
+                w->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + L(r.cls) + L(".png"));
+        }
+    }
+
+    // The partner picker opens when the person closes the name box's list,
+    // never because the report's frame was maximised or closed.
+    void partnerPickerOnlyWhenAsked()
+    {
+        QMdiArea area;
+        area.resize(1300, 700);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        int withList = 0;
+        for (const reports::Kind &k : reports::Kinds()) {
+            G.SelectCode = -1;
+            QPointer<ReportWindow> w = new ReportWindow(k);
+            if (!w->fnrList) {
+                delete w;
+                continue;
+            }
+            ++withList;
+            QMdiSubWindow *frame = area.addSubWindow(w);
+            frame->showMaximized();
+            QCoreApplication::processEvents();
+            Walk::click(w->exitButton);
+            QTRY_VERIFY(!w);
+            QCoreApplication::processEvents();
+            QVERIFY2(G.SelectCode == -1, qPrintable(k.className));
+        }
+        QVERIFY(withList > 0);
+        // the list closed by the person asks for the partner
+        auto w = open("Trxtywmx");
+        G.SelectCode = -1;
+        const int i = w->fnrList->findText(L("查询往来客商"));
+        QVERIFY(i >= 0);
+        w->fnrList->showPopup();
+        QAbstractItemView *view = w->fnrList->view();
+        QTRY_VERIFY(view->isVisible());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(i, 0)).center());
+        QTRY_COMPARE(G.SelectCode, 210);
     }
 
     void pictures()

@@ -7,6 +7,9 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -331,6 +334,72 @@ static bool isA(const QObject *o, const char *className)
             return true;
     }
     return false;
+}
+
+bool contextMenu(QWidget *w, const QPoint &at, const QString &entry, QStringList *entries)
+{
+    // the menu runs its own loop: it is answered from a timer while it shows
+    bool clicked = false, seen = false;
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible()) {
+            if (++ticks > 250)
+                timer.stop();
+            return;
+        }
+        timer.stop();
+        seen = true;
+        QAction *target = nullptr;
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            if (entries)
+                *entries << (!a->isEnabled() ? QLatin1Char('(') + a->text() + QLatin1Char(')')
+                             : a->isChecked() ? QStringLiteral("[x]") + a->text() : a->text());
+            if (a->text() == entry && a->isEnabled())
+                target = a;
+        }
+        if (target) {
+            QTest::mouseMove(menu, menu->actionGeometry(target).center());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(target).center());
+            clicked = true;
+        } else {
+            menu->close();
+        }
+    });
+    timer.start();
+    activate(w);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &e);
+    // a menu shown without its own loop is still open here
+    (void)QTest::qWaitFor([&] { return !timer.isActive(); }, 6000);
+    settle();
+    return seen && clicked;
+}
+
+bool dragHeader(Grid *g, const QString &field, QWidget *onto, const QPoint &at)
+{
+    const int c = columnOf(g, field);
+    if (c < 0 || !onto)
+        return false;
+    QHeaderView *h = g->view()->header();
+    QWidget *vp = h->viewport();
+    const QPoint from(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2);
+    const QPoint to = vp->mapFromGlobal(onto->mapToGlobal(at));
+    activate(vp);
+    QTest::mousePress(vp, Qt::LeftButton, {}, from);
+    // the way there in a few steps, the button held
+    for (int i = 1; i <= 4; ++i) {
+        const QPoint p = from + (to - from) * i / 4;
+        QMouseEvent move(QEvent::MouseMove, p, vp->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+    }
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, to);
+    settle();
+    return true;
 }
 
 QWidget *window(const char *className)

@@ -6,7 +6,9 @@
 // Every step returns once Qt has handled its events; a step that cannot be
 // done (no such item, no dialog) returns false or nullptr so the test can say so.
 
+#include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 namespace core {}
@@ -56,6 +58,14 @@ QWidget *selectionDialog();
 bool pickProduct(const QString &name, const QString &quantity = QStringLiteral("1"), const QString &price = {});
 // In the contact page: the contact's row double clicked.
 bool pickContact(const QString &name);
+
+// The right button on a point of a widget, and in the pop-up menu that opens
+// the entry with that text clicked. entries (when given) receives the menu's
+// entries as shown, a ticked one as "[x]text" and a disabled one as "(text)".
+// False when no menu opened or it has no such enabled entry (it is then closed).
+bool contextMenu(QWidget *w, const QPoint &at, const QString &entry, QStringList *entries = nullptr);
+// A grid's header of a column dragged with the mouse and let go on a point of another widget.
+bool dragHeader(Grid *g, const QString &field, QWidget *onto, const QPoint &at);
 
 // A visible top-level window of a class (a dialog a form opened), waiting a moment for it.
 QWidget *window(const char *className);
