@@ -57,7 +57,7 @@ ServiceForm::ServiceForm(ServiceRoad *road, QWidget *parent) : QWidget(parent), 
     connect(&road_->list, &DataSet::reset, this, &ServiceForm::loadPartnerNames);
     connect(road_, &Archive::saved, this, [this] {
         loadPartnerNames();
-        gv1->viewport()->update();
+        gv1->view()->viewport()->update();
     });
     connect(road_, &Archive::stateChanged, this, [this] { ApplyButtons(); });
     connect(gv1, &Grid::rowDoubleClicked, this, [this](int) { RowDoubleClicked(); });

@@ -231,7 +231,6 @@ private slots:
 
         // the item moved to another sale takes its row along
         Walk::click(f.b3);
-        f.e_no->clear();
         Walk::type(f.e_no, L("XS01-202612121009"));
         Walk::click(f.b2);
         QCOMPARE(text(L("select concat_ws('/', 业务单号, 满意程度) from 业务跟进 where 跟进内容='笔记本电脑'")),
