@@ -465,13 +465,25 @@ private slots:
         Tywgj f;
         f.show();
         QCOMPARE(f.road().number(), no);
+        const int row = f.road().key();
         Walk::click(f.b2);
         Walk::type(f.e_note, L("已电话回访"));
-        // meanwhile the job is saved again: its row is replaced by an open one
+        // meanwhile the job is saved again: its row stays, and so does the follow-up
         QTest::mouseClick(job.b3, Qt::LeftButton);
         QTest::mouseClick(job.b2, Qt::LeftButton);
         QCOMPARE(job.road().state(), int(Archive::Browse));
-        QCOMPARE(count(L("select count(*) from 业务跟进 where 业务单号=?"), {no}), 1);
+        QCOMPARE(count(L("select autoid from 业务跟进 where 业务单号=?"), {no}), row);
+        Walk::click(f.b2);
+        QCOMPARE(env->messages().last(), L("跟进数据保存成功~!"));
+        QTest::mouseClick(job.b3, Qt::LeftButton);
+        QTest::mouseClick(job.b2, Qt::LeftButton);
+        QCOMPARE(text(L("select 跟进说明 from 业务跟进 where 业务单号=?"), {no}), L("已电话回访"));
+
+        // a row replaced meanwhile (deleted and written anew) is reported gone
+        Walk::click(f.b2);
+        Walk::type(f.e_note, L("第二次回访"));
+        env->exec(L("delete from 业务跟进 where 业务单号=?"), {no});
+        env->exec(L("insert into 业务跟进(业务单号,跟进项目,客户) values(?,'维护业务','华强电子')"), {no});
         env->messages().clear();
         Walk::click(f.b2);
         QCOMPARE(env->messages().last(), Gone);
