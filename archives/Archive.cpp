@@ -312,6 +312,7 @@ bool Archive::Save()
         }
         WriteExtra();
         written = writeRecord();
+        WrittenExtra(written);
         if (kind_.logSave)
             TMain::LogOperation(action, RecordName(Naming::SaveLog));
         t.commit();

@@ -131,6 +131,9 @@ protected:
     virtual bool RefuseDelete() { return false; }
     // Inside the save transaction, after the key and before the record is written.
     virtual void WriteExtra() {}
+    // Inside the save transaction, after the record is written: the row as the
+    // database answered it (a key it made included).
+    virtual void WrittenExtra(const DataSet::Row &written) { (void)written; }
     // After the commit of a save or a delete (shared lookups, lists).
     virtual void AfterSave() {}
     virtual void AfterDelete() {}

@@ -770,7 +770,7 @@ void DocumentForm::RemoveCurrentLine()
             return;
         }
     }
-    if (TMain::AskCancelled(QStringLiteral("是否删除本行商品数据？")))
+    if (TMain::AskCancelled(road_->kind().lineDeleteQuestion))
         return;
     lines.remove();
     TotalsChanged();

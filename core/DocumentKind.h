@@ -96,6 +96,7 @@ struct DocumentKind {
     QString deleteQuestion;         // with %1
     QString deletedMessage;         // with %1
     QString closeQuestion;
+    QString lineDeleteQuestion = QStringLiteral("是否删除本行商品数据？");   // asked before a line is removed
     QString layoutName;             // grid layout file name
     QString searchPartnerColumn;    // header column matched against partner names in the search
     QString searchNameTable = QStringLiteral("联系资料");   // whose 名称 (编号 = that column) the search matches

@@ -21,6 +21,12 @@ DbError::DbError(const QSqlError &error, const QString &context)
     serverMessage = m.trimmed();
 }
 
+bool DbError::connectionLost() const
+{
+    return sqlState.isEmpty() || sqlState.startsWith(QLatin1String("08")) || sqlState == QLatin1String("57P01")
+        || sqlState == QLatin1String("57P02") || sqlState == QLatin1String("57P03");
+}
+
 namespace Sql {
 
 const QString &ident(const QString &name)

@@ -29,6 +29,10 @@ public:
     // operator and is shown as it stands. A column's check constraint is not one.
     bool isDatabaseRefusal() const { return sqlState == QLatin1String("23514") && raisedByFunction && !serverMessage.isEmpty(); }
     bool raisedByFunction = false;
+    // The server did not answer, or the connection to it broke (no SQLSTATE of
+    // the server's, a connection class 08 state, or the server going down):
+    // anything else is the database refusing the statement.
+    bool connectionLost() const;
     // Two transactions waited on each other, or could not be ordered: the same
     // work may simply be run again.
     bool retryable() const { return sqlState == QLatin1String("40P01") || sqlState == QLatin1String("40001"); }

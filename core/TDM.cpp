@@ -435,12 +435,33 @@ void TDM::SaveAccountFlow(const QString &billNo, const QString &category, const 
 
 void TDM::AddFollowUp(const QString &billNo, const QString &item, const QString &content,
                       const QDate &businessDate, const QString &customer, const QString &contact,
-                      const QString &phone, const QString &address, int employee, Money amount)
+                      const QString &phone, const QString &address, int employee, Money amount, int source)
 {
-    ExecSql(QStringLiteral("insert into 业务跟进(业务单号,跟进项目,跟进内容,业务日期,客户,联系人,电话,地址,业务人员,业务金额,shopid)"
-                           "values(?,?,?,?,?,?,?,?,?,?,?)"),
+    ExecSql(QStringLiteral("insert into 业务跟进(业务单号,跟进项目,跟进内容,业务日期,客户,联系人,电话,地址,业务人员,业务金额,shopid,来源)"
+                           "values(?,?,?,?,?,?,?,?,?,?,?,?)"),
             {billNo, item, content, businessDate, customer, contact, phone, address, employee,
-             amount.toVariant(), G.OperatorShopId});
+             amount.toVariant(), G.OperatorShopId, source != 0 ? QVariant(source) : QVariant(QMetaType::fromType<int>())});
+}
+
+void TDM::SaveFollowUp(const QString &billNo, const QString &item, int source, const QString &content,
+                       const QDate &businessDate, const QString &customer, const QString &contact,
+                       const QString &phone, const QString &address, int employee, Money amount)
+{
+    // the row is found by its source record, or by the number where there is none
+    QVariantList update{billNo, content, businessDate, customer, contact, phone, address, employee, amount.toVariant(), item};
+    QString where;
+    if (source != 0) {
+        where = QStringLiteral("跟进项目=? and 来源=?");
+        update << source;
+    } else {
+        where = QStringLiteral("跟进项目=? and 业务单号=? and 来源 is null");
+        update << billNo;
+    }
+    QSqlQuery q = Sql::exec(CON1(), QStringLiteral("update 业务跟进 set 业务单号=?,跟进内容=?,业务日期=?,客户=?,联系人=?,电话=?,地址=?,"
+                                                   "业务人员=?,业务金额=? where ") + where,
+                            update);
+    if (q.numRowsAffected() <= 0)
+        AddFollowUp(billNo, item, content, businessDate, customer, contact, phone, address, employee, amount, source);
 }
 
 void TDM::FilterContacts(int on, const QString &kind)

@@ -102,7 +102,15 @@ public:
                          Money income, Money expense);
     void AddFollowUp(const QString &billNo, const QString &item, const QString &content,
                      const QDate &businessDate, const QString &customer, const QString &contact,
-                     const QString &phone, const QString &address, int employee, Money amount);
+                     const QString &phone, const QString &address, int employee, Money amount, int source = 0);
+    // The follow-up row of a business written again: its business columns take
+    // the given values, what the follow-up staff wrote on it (完成, 跟进人员,
+    // 跟进日期, 满意程度, 跟进说明) stays; a new row when there is none.
+    // source names the record when one number has several (the branded items
+    // of one sale), 0 where the number alone names the business.
+    void SaveFollowUp(const QString &billNo, const QString &item, int source, const QString &content,
+                      const QDate &businessDate, const QString &customer, const QString &contact,
+                      const QString &phone, const QString &address, int employee, Money amount);
     void FilterContacts(int on, const QString &kind);
     void FilterWarehouses(int on);
     void FilterDepartments(int on);

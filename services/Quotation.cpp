@@ -352,7 +352,7 @@ QString QuoteRoad::ConvertToSale()
             Sql::exec(DM->CON1(),
                       L("insert into 销售明细(单号,商品编号,数量,价格,实收金额,质保期,进价,件数,件数量,折扣,折扣金额)"
                         "values(?,?,?,?,?,?,?,?,?,?,?)"),
-                      {saleNo, l.product, l.qty.toVariant(), l.price.toVariant(), amount.toVariant(), l.warranty,
+                      {saleNo, l.product, l.qty.toVariant(), l.price.toVariant(), amount.toVariant(), l.warranty.left(Quotes::SaleWarrantyWidth),
                        average.value(l.product).toVariant(), l.qty.toVariant(), Money::fromInt(1).toVariant(),
                        Money::fromInt(100).toVariant(), Money().toVariant()});
         }

@@ -38,6 +38,8 @@ QuoteMember General();
 extern const QString New, Sold, Void, Template;
 // Column widths of the sales header the conversion writes the contact into.
 constexpr int PhoneWidth = 30, AddressWidth = 50;
+// A sales line's 质保期 is narrower than a quotation line's 保修说明.
+constexpr int SaleWarrantyWidth = 15;
 } // namespace Quotes
 
 class QuoteRoad : public DocumentRoad {

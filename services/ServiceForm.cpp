@@ -54,6 +54,12 @@ ServiceForm::ServiceForm(ServiceRoad *road, QWidget *parent) : QWidget(parent), 
     panel_->lockWhileEditing(gv1);
 
     connect(road_, &Archive::recordShown, this, &ServiceForm::showRecord);
+    // a partner picked since the last reading shows by name after the save
+    connect(&road_->list, &DataSet::reset, this, &ServiceForm::loadPartnerNames);
+    connect(road_, &Archive::saved, this, [this] {
+        loadPartnerNames();
+        gv1->view()->viewport()->update();
+    });
     connect(road_, &Archive::stateChanged, this, [this] { ApplyButtons(); });
     connect(gv1, &Grid::rowDoubleClicked, this, [this](int) { RowDoubleClicked(); });
     connect(auditBadge, &BillBadge::clicked, this, [this] {
@@ -148,9 +154,15 @@ void ServiceForm::FormCreate()
     if (!k.layoutName.isEmpty())
         Tlogin::RestoreGridLayout(gv1, k.layoutName);
 
-    for (const ServicePrint &p : k.prints) {
-        QAction *a = printMenu->addAction(p.caption);
-        connect(a, &QAction::triggered, this, [this, t = p.templateName] { PrintRecord(t); });
+    if (k.printWithoutMenu && !k.prints.isEmpty()) {
+        b7->setMenu(nullptr);
+        b7->setPopupMode(QToolButton::DelayedPopup);
+        connect(b7, &QToolButton::clicked, this, [this, t = k.prints.first().templateName] { PrintRecord(t); });
+    } else {
+        for (const ServicePrint &p : k.prints) {
+            QAction *a = printMenu->addAction(p.caption);
+            connect(a, &QAction::triggered, this, [this, t = p.templateName] { PrintRecord(t); });
+        }
     }
     if (!k.exportTitle.isEmpty()) {
         printMenu->addSeparator();
@@ -162,7 +174,7 @@ void ServiceForm::FormCreate()
     detailAction = moreMenu->addAction(QStringLiteral("显示详细资料"));
     connect(detailAction, &QAction::triggered, this, &ServiceForm::ToggleDetail);
     if (!k.layoutName.isEmpty())
-        connect(moreMenu->addAction(QStringLiteral("保存明细表单布局")), &QAction::triggered, this,
+        connect(moreMenu->addAction(k.layoutCaption), &QAction::triggered, this,
                 [this, n = k.layoutName] { Tlogin::SaveGridLayout(gv1, n); });
     for (const ServiceSearch &s : k.searches)
         cb_search->addItem(s.caption);
@@ -361,6 +373,29 @@ QString ServiceForm::LookupName(const DataSet &set, const QString &keyField, con
         if (Sql::toInt(set.valueAt(i, kf)) == wanted)
             return set.valueAt(i, tf).toString();
     return {};
+}
+
+GridColumn ServiceForm::PartnerColumn(const QString &field, const QString &caption, int width)
+{
+    GridColumn c = GridColumn::text(field, caption, width);
+    c.calc = [field, names = partnerNames_](const DataSet &d, int r) { return QVariant(names->value(Sql::toInt(d.valueAt(r, field)))); };
+    return c;
+}
+
+void ServiceForm::loadPartnerNames()
+{
+    const QString &sql = road_->service().partnerNamesSql;
+    if (sql.isEmpty())
+        return;
+    QHash<int, QString> names;
+    try {
+        QSqlQuery q = Sql::exec(DM->CON1(), sql);
+        while (q.next())
+            names.insert(Sql::toInt(q.value(0)), q.value(1).toString());
+    } catch (const DbError &) {
+        return;   // the list keeps the names it had
+    }
+    *partnerNames_ = std::move(names);
 }
 
 GridColumn ServiceForm::OrganisationColumn(const QString &caption, int width)

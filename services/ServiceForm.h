@@ -10,7 +10,10 @@
 #include "PickTarget.h"
 #include "ReportEngine.h"
 #include "ServiceRoad.h"
+#include "Sql.h"
+#include <QHash>
 #include <QWidget>
+#include <memory>
 #include "ServicesNamespace.h"
 
 namespace core { class BillBadge; }
@@ -76,6 +79,11 @@ public:
     static GridColumn NameColumn(const QString &field, const QString &caption, int width, DataSet *set,
                                  const QString &keyField, const QString &nameField);
     static GridColumn OrganisationColumn(const QString &caption, int width);
+    // A partner shown by name: the names of the partners the list uses are
+    // read once each time the list is (one statement, the kind's
+    // partnerNamesSql), never while the grid paints.
+    GridColumn PartnerColumn(const QString &field, const QString &caption, int width);
+    QString PartnerName(const QVariant &id) const { return partnerNames_->value(Sql::toInt(id)); }
     // The name of an id in rows of a shared lookup; empty when it is not there.
     static QString LookupName(const DataSet &set, const QString &keyField, const QString &nameField, const QVariant &id);
 
@@ -123,6 +131,8 @@ protected:
 private:
     void buildToolBar();
     void showRecord();
+    void loadPartnerNames();
+    std::shared_ptr<QHash<int, QString>> partnerNames_ = std::make_shared<QHash<int, QString>>();
     ServiceRoad *road_;
     ArchivePanel *panel_;
 };

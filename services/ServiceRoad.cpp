@@ -164,46 +164,59 @@ void ServiceRoad::WriteContact(int code, const ContactPick &c)
     }
 }
 
-bool ServiceRoad::MoneyBlocks()
+bool ServiceRoad::MoneyBlocks(bool deleting)
 {
     if (service_.moneyGuardMessage.isEmpty())
         return false;
+    QString refusal;
     try {
-        if (!MoneyMoved(number(), false))
-            return false;
+        refusal = MoneyRefusal(number(), false, deleting);
     } catch (const DbError &) {
         TMain::ShowSubmitFailed();
         return true;
     }
-    TMain::ShowInfo(service_.moneyGuardMessage);
+    if (refusal.isEmpty())
+        return false;
+    TMain::ShowInfo(refusal);
     return true;
 }
 
-bool ServiceRoad::MoneyMoved(const QString &no, bool lock)
+QString ServiceRoad::MoneyRefusal(const QString &no, bool lock, bool deleting)
 {
     const QString settled = service_.settledColumn;
     if (settled.isEmpty())
-        return false;
+        return {};
     const QString forUpdate = lock ? QStringLiteral(" for update") : QString();
-    // the settlement rows of the record, then the record's own received amount and flag
+    // the settlement rows of the record, then the record's own received amount and flags
     QSqlQuery q = Sql::exec(DM->CON1(), QStringLiteral("select 1 from 借贷结算 where 单号=? and (已收金额<>0 or 已付金额<>0)%1").arg(forUpdate), {no});
     if (q.next())
-        return true;
+        return service_.moneyGuardMessage;
     const QString received = service_.receivedColumn.isEmpty() ? QStringLiteral("0") : Sql::ident(service_.receivedColumn);
-    QSqlQuery r = Sql::exec(DM->CON1(), QStringLiteral("select %1, %5 from %2 where %3=?%4")
-                                            .arg(Sql::ident(settled), Sql::ident(service_.record.table), Sql::ident(service_.numberColumn), forUpdate, received),
+    const QString done = service_.completeFlagColumn.isEmpty() ? QStringLiteral("-1") : Sql::ident(service_.completeFlagColumn);
+    QSqlQuery r = Sql::exec(DM->CON1(), QStringLiteral("select %1, %5, %6 from %2 where %3=?%4")
+                                            .arg(Sql::ident(settled), Sql::ident(service_.record.table), Sql::ident(service_.numberColumn),
+                                                 forUpdate, received, done),
                             {no});
     if (!r.next())
-        return false;
-    if (Sql::toInt(r.value(0)) != 0 || !Money::fromVariant(r.value(1)).isZero())
-        return true;
+        return {};
+    if (!Money::fromVariant(r.value(1)).isZero())
+        return service_.moneyGuardMessage;
+    if (Sql::toInt(r.value(0)) != 0) {
+        // settled free: closed once finished; before that it is still to be
+        // finished, with nothing to pay
+        if (deleting || Sql::toInt(r.value(2)) != 0)
+            return service_.freeSettledMessage;
+        if (state() == Modify && !service_.totalColumn.isEmpty() && !money(service_.totalColumn).isZero())
+            return service_.freeSettledTotalMessage;
+        return {};
+    }
     // a finished record with a fee is refused once its settlement row is settled
     if (!service_.feeColumn.isEmpty() && finished() && money(service_.feeColumn) > Money()) {
         QSqlQuery s = Sql::exec(DM->CON1(), QStringLiteral("select 1 from 借贷结算 where 单号=? and 结算<>0%1").arg(forUpdate), {no});
         if (s.next())
-            return true;
+            return service_.moneyGuardMessage;
     }
-    return false;
+    return {};
 }
 
 void ServiceRoad::RecheckAudit(const QString &no)
@@ -213,15 +226,17 @@ void ServiceRoad::RecheckAudit(const QString &no)
         throw Refusal{QStringLiteral("业务单据已审核,如要修改或删除须先执行业务反审核操作~!")};
 }
 
-void ServiceRoad::RecheckGuards(bool audit)
+void ServiceRoad::RecheckGuards(bool audit, bool deleting)
 {
     // another workstation may have audited or settled the record since the form
     // looked: the register rows are read again, locked, in this transaction
     const QString no = number();
     if (audit)
         RecheckAudit(no);
-    if (!service_.moneyGuardMessage.isEmpty() && MoneyMoved(no, true))
-        throw Refusal{service_.moneyGuardMessage};
+    if (service_.moneyGuardMessage.isEmpty())
+        return;
+    if (const QString refusal = MoneyRefusal(no, true, deleting); !refusal.isEmpty())
+        throw Refusal{refusal};
 }
 
 bool ServiceRoad::ChangeRecord(bool audited)
@@ -273,7 +288,7 @@ bool ServiceRoad::DeleteRecord(bool audited)
         TMain::ShowInfo(QStringLiteral("业务单据已审核,如要修改或删除须先执行业务反审核操作~!"));
         return false;
     }
-    if (MoneyBlocks())
+    if (MoneyBlocks(true))
         return false;
     deletedName_ = RecordName(Naming::DeleteQuestion);
     return Delete();
@@ -281,10 +296,11 @@ bool ServiceRoad::DeleteRecord(bool audited)
 
 bool ServiceRoad::FreeSettle()
 {
-    return FreeSettleSide(service_.totalColumn, service_.settledColumn, service_.freeQuestion, service_.freeMessage);
+    return FreeSettleSide(service_.totalColumn, service_.settledColumn, service_.freeQuestion, service_.freeLog, service_.freeMessage);
 }
 
-bool ServiceRoad::FreeSettleSide(const QString &totalColumn, const QString &settledColumn, const QString &question, const QString &message)
+bool ServiceRoad::FreeSettleSide(const QString &totalColumn, const QString &settledColumn, const QString &question, const QString &log,
+                                 const QString &message)
 {
     if (TMain::AskCancelled(question) || TMain::SyncServerTime())
         return false;
@@ -305,7 +321,7 @@ bool ServiceRoad::FreeSettleSide(const QString &totalColumn, const QString &sett
             throw Refusal{QStringLiteral("本单业务收款金额已不为 0 ,不能免费结算~!")};
         DM->ExecSql(QStringLiteral("update %1 set %2=-1 where autoid=?").arg(Sql::ident(service_.record.table), Sql::ident(settledColumn)),
                     {key()});
-        TMain::LogOperation(service_.freeLog, no);
+        TMain::LogOperation(log, no);
         t.commit();
     } catch (const Refusal &r) {
         TMain::ShowInfo(r.message);

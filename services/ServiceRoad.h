@@ -69,6 +69,10 @@ struct ServiceKind {
     bool searchBoxFollowsKind = false;
     int searchStart = 0;            // the search kind at opening
     QList<ServicePrint> prints;
+    bool printWithoutMenu = false;  // 打印 prints the one template at a click
+    QString layoutCaption = QStringLiteral("保存明细表单布局");   // the 更多功能 entry that saves the grid layout
+    // The partners the list names, as (编号, 名称) rows; empty: none.
+    QString partnerNamesSql;
     QString printDataSet;           // the list's name in the templates (empty: the table's)
     QString exportTitle;            // empty: no export
     QString exportCaption;          // its entry in the print menu
@@ -87,6 +91,10 @@ struct ServiceKind {
     QString receivedColumn;         // 已收金额 the database keeps on the record; empty when none
     QString freeQuestion, freeLog, freeMessage;
     QString moneyGuardMessage;      // money received or paid refuses a change or delete
+    // A free settlement closes a finished record against change and delete; an
+    // unfinished one can still be finished (through 修改), its total staying 0.
+    QString freeSettledMessage = QStringLiteral("本单业务已免费结算,不能修改或删除~!");
+    QString freeSettledTotalMessage = QStringLiteral("本单业务已免费结算,金额不能修改~!");
     // A finished record with a fee whose settlement row is settled refuses a change or delete.
     QString feeColumn;
     // The audit badge audits only a finished record; else this message.
@@ -134,12 +142,14 @@ public:
     // The free settlement of a record whose total is 0 (question, transaction).
     bool FreeSettle();
     // The same for one side of a record with two (an amount column and its flag).
-    bool FreeSettleSide(const QString &totalColumn, const QString &settledColumn, const QString &question, const QString &message);
+    bool FreeSettleSide(const QString &totalColumn, const QString &settledColumn, const QString &question, const QString &log,
+                        const QString &message);
 
-    // The guards as the form sees them; each shows its refusal.
-    bool MoneyBlocks();
+    // The guards as the form sees them; each shows its refusal. Deleting is
+    // refused where a change may still go on (an unfinished free settlement).
+    bool MoneyBlocks(bool deleting = false);
     // The same guards read again, locked, inside a transaction; throw Refusal.
-    void RecheckGuards(bool audit);
+    void RecheckGuards(bool audit, bool deleting = false);
     static void RecheckAudit(const QString &number);
 
 protected:
@@ -148,8 +158,9 @@ protected:
     virtual void Completed() {}
     void AfterDelete() override;
     QString RecordName(Naming use) const override;
-    // The money columns that say the record has been paid, read locked.
-    virtual bool MoneyMoved(const QString &number, bool lock);
+    // What the money of the record says against a change or delete: the
+    // refusal's message, empty when none; read locked when asked.
+    QString MoneyRefusal(const QString &number, bool lock, bool deleting);
 public:
     // The partner named in the settlement dialog's caller text.
     virtual QString SettlementPartnerName() const { return text(service_.partnerNameColumn); }

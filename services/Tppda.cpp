@@ -127,12 +127,16 @@ void BrandSaleRoad::WriteExtra()
     }
     if (value(QStringLiteral("销售价格")).isNull())
         setValue(QStringLiteral("销售价格"), Money().toVariant());
-    // the item's own follow-up row is replaced; a repair job's row under the same number stays
-    const QString no = number();
-    DM->ExecSql(QStringLiteral("delete from 业务跟进 where 业务单号=? and 跟进项目=?"), {no, FollowUpItem});
-    DM->AddFollowUp(no, FollowUpItem, product_, value(QStringLiteral("销售日期")).toDate(), partner_, text(QStringLiteral("联系人")),
-                    text(QStringLiteral("联系电话")), text(QStringLiteral("联系地址")), integer(QStringLiteral("销售人员")),
-                    money(QStringLiteral("销售价格")));
+}
+
+void BrandSaleRoad::WrittenExtra(const DataSet::Row &written)
+{
+    // The item's own follow-up row (other items of the same sale have theirs)
+    // takes the record as saved; what the follow-up staff wrote on it stays.
+    const int id = Sql::toInt(written.value(list.fieldIndex(QStringLiteral("autoid"))));
+    DM->SaveFollowUp(number(), FollowUpItem, id, product_, value(QStringLiteral("销售日期")).toDate(), partner_,
+                     text(QStringLiteral("联系人")), text(QStringLiteral("联系电话")), text(QStringLiteral("联系地址")),
+                     integer(QStringLiteral("销售人员")), money(QStringLiteral("销售价格")));
 }
 
 void BrandSaleRoad::AfterSave()

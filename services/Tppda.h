@@ -29,6 +29,7 @@ protected:
     void SetNewDefaults() override;
     void FieldChanged(const QString &field) override;
     void WriteExtra() override;
+    void WrittenExtra(const DataSet::Row &written) override;
     void AfterSave() override;
     QString RecordName(Naming use) const override;
 

@@ -20,6 +20,7 @@ namespace {
 const QString VendorFee = QStringLiteral("返修费用");
 const QString CustomerFee = QStringLiteral("收取费用");
 const QString VendorLocked = QStringLiteral("本单业务返修费用已结算,供应商和返修付款费用将不能修改~!");
+const QString FreeLog = QStringLiteral("免费结算返修业务");
 const QString CustomerLocked = QStringLiteral("本单业务收取客户费用已结算,客户名称和收取金额将不能修改~!");
 
 ArchiveCheck check(const char *field, std::function<QString(Archive &)> test, bool question = false)
@@ -49,7 +50,7 @@ ServiceKind FaultyPartsRoad::Kind()
     r.nameColumn = QStringLiteral("单号");
     r.keyFromDatabase = true;
     r.logNoun = QStringLiteral("坏件返修");
-    r.saveQuestion = QStringLiteral("是否提交返修业务数据 %1 ？");
+    r.saveQuestion = QStringLiteral("是否%2返修业务数据 %1 ？");
     r.deleteQuestion = QStringLiteral("是否删除 %1 坏件返修单据？");
     r.deleteLog = QStringLiteral("删除坏件返修单据");
     // each side's settled flag is the settlement ledger's
@@ -90,6 +91,8 @@ ServiceKind FaultyPartsRoad::Kind()
     k.rightDelete = 245;
     k.rightSettle = 57;
     k.layoutName = QStringLiteral("返修业务");
+    k.partnerNamesSql = QStringLiteral("select 编号, 名称 from 联系资料 where 编号 in (select distinct 返修商 from 返修管理) "
+                                       "or 编号 in (select distinct 物流 from 返修管理)");
     k.countFooter = QStringLiteral("业务= # 单");
     k.savedMessage = QStringLiteral("%1坏件返修成功~!");
     k.deletedMessage = QStringLiteral("成功删除单号(%1)坏件返修单据~!");
@@ -386,13 +389,13 @@ void Twjfx::b6Click()
         return;
     if (road().money(VendorFee).isZero() && !road().flag(QStringLiteral("付款"))) {
         road().FreeSettleSide(VendorFee, QStringLiteral("付款"),
-                              QStringLiteral("本单返修付款金额为 0 ,请确认本单是否属于返修免费,免费结算后便不可以修改或删除~!"),
+                              QStringLiteral("本单返修付款金额为 0 ,请确认本单是否属于返修免费,免费结算后便不可以修改或删除~!"), FreeLog,
                               QStringLiteral("返修业务已免费付款结算完成~!"));
         return;
     }
     if (road().money(CustomerFee).isZero() && !road().flag(QStringLiteral("收款"))) {
         road().FreeSettleSide(CustomerFee, QStringLiteral("收款"),
-                              QStringLiteral("本单返修收款金额为 0 ,请确认本单是否属于免收取客户费用,免费结算后便不可以修改或删除~!"),
+                              QStringLiteral("本单返修收款金额为 0 ,请确认本单是否属于免收取客户费用,免费结算后便不可以修改或删除~!"), FreeLog,
                               QStringLiteral("返修业务已免费收款结算完成~!"));
         return;
     }
@@ -402,25 +405,17 @@ void Twjfx::b6Click()
 QVector<GridColumn> Twjfx::ListColumns()
 {
     using C = GridColumn;
-    auto name = [](const char *field) {
-        C c = C::text(QString::fromUtf8(field), QString::fromUtf8(field), 110);
-        const QString f = QString::fromUtf8(field);
-        c.calc = [f](const DataSet &d, int r) {
-            try {
-                return QVariant(contactName(Sql::toInt(d.valueAt(r, f))));
-            } catch (const DbError &) {
-                return QVariant();
-            }
-        };
-        return c;
-    };
     return {C::text(QStringLiteral("单号"), QStringLiteral("单号"), 130), C::number(QStringLiteral("接件日期"), C::Date, QStringLiteral("接件日期"), 86),
             C::text(QStringLiteral("客户名称"), QStringLiteral("客户名称"), 140), C::text(QStringLiteral("品名"), QStringLiteral("品名"), 120),
-            C::number(QStringLiteral("数量"), C::Qty, QStringLiteral("数量"), 50, QStringLiteral("0")), name("返修商"), name("物流"),
+            C::number(QStringLiteral("数量"), C::Qty, QStringLiteral("数量"), 50, QStringLiteral("0")),
+            PartnerColumn(QStringLiteral("返修商"), QStringLiteral("返修商"), 110), PartnerColumn(QStringLiteral("物流"), QStringLiteral("物流"), 110),
             C::number(VendorFee, C::Money, VendorFee, 80), C::number(CustomerFee, C::Money, CustomerFee, 80),
             C::number(QStringLiteral("返还日期"), C::Date, QStringLiteral("返还日期"), 86),
             C::number(QStringLiteral("完成"), C::Bool, QStringLiteral("完成"), 44), C::number(QStringLiteral("付款"), C::Bool, QStringLiteral("付款"), 44),
-            C::number(QStringLiteral("收款"), C::Bool, QStringLiteral("收款"), 44)};
+            C::number(QStringLiteral("收款"), C::Bool, QStringLiteral("收款"), 44),
+            NameColumn(QStringLiteral("经手人"), QStringLiteral("经手人"), 70, &DM->Qemp, QStringLiteral("编号"), QStringLiteral("名字")),
+            NameColumn(QStringLiteral("操作员"), QStringLiteral("操作员"), 70, &DM->Qczy, QStringLiteral("编号"), QStringLiteral("操作员")),
+            OrganisationColumn(QStringLiteral("所属机构"), 90)};
 }
 
 PrintRequest Twjfx::MakePrintRequest(const QString &templateName)

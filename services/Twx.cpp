@@ -67,7 +67,8 @@ ServiceKind RepairJobRoad::Kind()
         check("设备型号", [](Archive &a) { return a.isBlank(QStringLiteral("设备型号")) ? QStringLiteral("请录入维护设备的品牌和型号~!") : QString(); }),
         check("故障原因", [](Archive &a) { return a.isBlank(QStringLiteral("故障原因")) ? QStringLiteral("请录入故障原因~!") : QString(); }),
         check("部门", [](Archive &a) {
-            return completed(a) && a.integer(QStringLiteral("部门")) == 0 ? QStringLiteral("请选择业务所属部门~!") : QString();
+            // the organisation's root department (编号 0) is a choice like any other
+            return completed(a) && a.value(QStringLiteral("部门")).isNull() ? QStringLiteral("请选择业务所属部门~!") : QString();
         }),
         check("维护员ID", [](Archive &a) {
             return completed(a) && a.integer(QStringLiteral("维护员ID")) == 0 ? QStringLiteral("请选择业务所属人员~!") : QString();
@@ -187,11 +188,13 @@ void RepairJobRoad::WriteExtra()
     setValue(TotalCol, this->Total().toVariant());
     setValue(QStringLiteral("录入日期"), QDateTime(G.ServerDate, QTime(0, 0)));
     setValue(QStringLiteral("操作员"), G.OperatorId);
-    // the job's own follow-up row is replaced; rows of other kinds under its number stay
+    // a finished job has its own follow-up row, written again with what the
+    // follow-up staff wrote on it kept; rows of other kinds under its number stay
     const QString no = number();
-    DM->ExecSql(QStringLiteral("delete from 业务跟进 where 业务单号=? and 跟进项目=?"), {no, FollowUpItem});
-    if (flag(QStringLiteral("完成")))
-        DM->AddFollowUp(no, FollowUpItem, text(QStringLiteral("故障原因")), value(QStringLiteral("报障日期")).toDate(),
+    if (!flag(QStringLiteral("完成")))
+        DM->ExecSql(QStringLiteral("delete from 业务跟进 where 业务单号=? and 跟进项目=?"), {no, FollowUpItem});
+    else
+        DM->SaveFollowUp(no, FollowUpItem, 0, text(QStringLiteral("故障原因")), value(QStringLiteral("报障日期")).toDate(),
                         text(QStringLiteral("客户名称")), text(QStringLiteral("联系人")), text(QStringLiteral("联系电话")),
                         text(QStringLiteral("联系地址")), integer(QStringLiteral("维护员ID")), this->Total());
 }
@@ -201,7 +204,7 @@ void RepairJobRoad::DeleteExtra()
     QSqlQuery q = Sql::exec(DM->CON1(), QStringLiteral("select 完成 from 维护资料 where autoid=? for update"), {key()});
     if (!q.next())
         throw Refusal{QStringLiteral("本单业务已被删除,请刷新后再操作~!")};
-    RecheckGuards(Sql::toInt(q.value(0)) != 0);
+    RecheckGuards(Sql::toInt(q.value(0)) != 0, true);
     if (HasParts(number()))
         throw Refusal{QStringLiteral("本次维护已开用件单据,如要删除需先删除维护用件~!")};
 }
@@ -417,7 +420,7 @@ QVector<GridColumn> Twx::ListColumns()
         C::number(QStringLiteral("规定日期"), C::Date, QStringLiteral("规定日期"), 86),
         C::number(QStringLiteral("完成日期"), C::Date, QStringLiteral("完成日期"), 86),
         lookup(QStringLiteral("部门"), QStringLiteral("部门"), 80, [](const QVariant &v) {
-            return Sql::toInt(v) == 0 ? QString() : DepartmentTree::NameOf(DM->Qdepar, Sql::toInt(v));
+            return v.isNull() ? QString() : DepartmentTree::NameOf(DM->Qdepar, Sql::toInt(v));
         }),
         NameColumn(QStringLiteral("维护员ID"), QStringLiteral("维护员"), 70, &DM->Qemp, QStringLiteral("编号"), QStringLiteral("名字")),
         C::number(Labour, C::Money, Labour, 80), C::number(CallOut, C::Money, CallOut, 80),
@@ -437,13 +440,13 @@ void Twx::fillTechnicians()
     // while editing: the department's employees, or the serving employees of
     // the organisation when no department is chosen; browsing: every name
     const QVariant current = road().value(QStringLiteral("维护员ID"));
-    const int depar = road().integer(QStringLiteral("部门"));
+    const QVariant depar = road().value(QStringLiteral("部门"));
     QString sql = QStringLiteral("select 编号, 名字 from 雇员资料 order by 编号");
     QVariantList params;
     if (road().editing()) {
-        if (depar != 0) {
+        if (!depar.isNull()) {
             sql = QStringLiteral("select 编号, 名字 from 雇员资料 where 部门代码=? or 编号=? order by 编号");
-            params = {depar, Sql::toInt(current)};
+            params = {Sql::toInt(depar), Sql::toInt(current)};
         } else {
             sql = QStringLiteral("select 编号, 名字 from 雇员资料 where (离职=0 and shopid=?) or 编号=? order by 编号");
             params = {G.OperatorShopId, Sql::toInt(current)};
@@ -494,8 +497,8 @@ void Twx::loadParts()
 
 void Twx::RecordShown()
 {
-    const int depar = road().integer(QStringLiteral("部门"));
-    e_depar->setText(depar == 0 ? QString() : DepartmentTree::NameOf(DM->Qdepar, depar));
+    const QVariant depar = road().value(QStringLiteral("部门"));
+    e_depar->setText(depar.isNull() ? QString() : DepartmentTree::NameOf(DM->Qdepar, Sql::toInt(depar)));
     panel()->setLocked(e_name, road().integer(QStringLiteral("客户编号")) == 0);
     if (!road().editing()) {
         fillTechnicians();

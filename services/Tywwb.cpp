@@ -63,9 +63,8 @@ ServiceKind OutsourcingRoad::Kind()
         check("经办人", [](Archive &a) { return a.integer(QStringLiteral("经办人")) == 0 ? QStringLiteral("请选择经办人员~!") : QString(); }),
         check("项目说明", [](Archive &a) { return required(a, "项目说明", "项目说明不能为空,请录入数据~!", false); }),
         check("外包费用", [](Archive &a) { return a.money(Fee) < Money() ? QStringLiteral("外包金额不能为负数,请重新录入~!") : QString(); }),
-        // a fee owed to nobody could never be paid: a fee needs its partner at every save
         check("外包单位", [](Archive &a) {
-            return (isFinished(a) || a.money(Fee) > Money()) && a.integer(Partner) == 0 ? QStringLiteral("外包单位名称不能为空,请选择~!") : QString();
+            return isFinished(a) && a.integer(Partner) == 0 ? QStringLiteral("外包单位名称不能为空,请选择~!") : QString();
         }),
         check("外包日期", [](Archive &a) { return required(a, "外包日期", "外包日期不能为空,请选择~!", true); }),
         check("完成日期", [](Archive &a) { return required(a, "完成日期", "完成日期不能为空,请选择~!", true); }),
@@ -85,6 +84,7 @@ ServiceKind OutsourcingRoad::Kind()
     k.rightDelete = 241;
     k.rightSettle = 58;
     k.layoutName = QStringLiteral("外包业务");
+    k.partnerNamesSql = QStringLiteral("select 编号, 名称 from 联系资料 where 编号 in (select distinct 外包单位 from 业务外包)");
     k.countFooter = QStringLiteral("业务= # 单");
     k.savedMessage = QStringLiteral("%1外包业务成功~!");
     k.deletedMessage = QStringLiteral("成功删除单号(%1)外包业务单据~!");
@@ -100,6 +100,8 @@ ServiceKind OutsourcingRoad::Kind()
         {QStringLiteral("按外包单位查询"), QStringLiteral("外包单位 in (select 编号 from 联系资料 where 名称 ilike ?)"), 0},
     };
     k.prints = {{QStringLiteral("打印业务外包票据"), QStringLiteral("业务外包票据-1.apt")}};
+    k.printWithoutMenu = true;
+    k.layoutCaption = QStringLiteral("保存表单明细数据");
     k.completeFlagColumn = QStringLiteral("完成");
     k.completeDateColumn = QStringLiteral("完成日期");
     k.alreadyCompleteMessage = QStringLiteral("本单外包业务已经完成~!");
@@ -162,7 +164,7 @@ void OutsourcingRoad::DeleteExtra()
     QSqlQuery q = Sql::exec(DM->CON1(), QStringLiteral("select 完成 from 业务外包 where autoid=? for update"), {key()});
     if (!q.next())
         throw Refusal{QStringLiteral("本单业务已被删除,请刷新后再操作~!")};
-    RecheckGuards(Sql::toInt(q.value(0)) != 0);
+    RecheckGuards(Sql::toInt(q.value(0)) != 0, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -261,30 +263,14 @@ void Tywwb::BuildDetail(QGridLayout *g)
 QVector<GridColumn> Tywwb::ListColumns()
 {
     using C = GridColumn;
-    C partner = C::text(Partner, Partner, 120);
-    // the partner names are read again with the list, so a partner picked since shows
-    partner.calc = [](const DataSet &d, int r) {
-        static QHash<int, QString> names;
-        static const DataSet *seen = nullptr;
-        if (seen != &d || r == 0) {
-            names.clear();
-            seen = &d;
-            try {
-                QSqlQuery q = Sql::exec(DM->CON1(), QStringLiteral("select 编号, 名称 from 联系资料 where 编号 in (select distinct 外包单位 from 业务外包)"));
-                while (q.next())
-                    names.insert(Sql::toInt(q.value(0)), q.value(1).toString());
-            } catch (const DbError &) {
-            }
-        }
-        return QVariant(names.value(Sql::toInt(d.valueAt(r, Partner))));
-    };
     return {C::text(QStringLiteral("单号"), QStringLiteral("单号"), 130), C::text(QStringLiteral("流水号"), QStringLiteral("流水号"), 90),
             C::number(QStringLiteral("业务日期"), C::Date, QStringLiteral("业务日期"), 86),
             C::text(QStringLiteral("客户名称"), QStringLiteral("客户名称"), 150), C::text(QStringLiteral("联系人"), QStringLiteral("联系人"), 80),
-            C::text(QStringLiteral("电话"), QStringLiteral("电话"), 100), partner,
+            C::text(QStringLiteral("电话"), QStringLiteral("电话"), 100), PartnerColumn(Partner, Partner, 120),
             C::number(QStringLiteral("外包日期"), C::Date, QStringLiteral("外包日期"), 86),
             C::number(QStringLiteral("完成日期"), C::Date, QStringLiteral("完成日期"), 86), C::number(Fee, C::Money, Fee, 90),
             C::text(QStringLiteral("项目说明"), QStringLiteral("项目说明"), 200),
+            NameColumn(QStringLiteral("经办人"), QStringLiteral("经办人"), 70, &DM->Qemp, QStringLiteral("编号"), QStringLiteral("名字")),
             C::number(QStringLiteral("完成"), C::Bool, QStringLiteral("完成"), 44), C::number(QStringLiteral("付款"), C::Bool, QStringLiteral("付款"), 44)};
 }
 

@@ -271,6 +271,7 @@ StockBillMember headerProductMember(bool splits)
     k.savedMessage = L("保存仓库") + n + L("单据成功~!");
     k.deleteQuestion = L("是否删除仓库产品") + n + L("单（%1）?");
     k.deletedMessage = L("仓库产品") + n + L("单（%1）已删除~!");
+    k.lineDeleteQuestion = L("是否删除本行产品数据？");
     m.searchEmptyMessage = L("请输入查询内容或选择业务所属仓库~!");
     k.layoutName = L("仓库") + n;
     m.templateName = splits ? L("仓库产品拆分票据-1.apt") : L("仓库产品组装票据-1.apt");

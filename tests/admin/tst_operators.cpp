@@ -269,7 +269,7 @@ private slots:
         env->exec(QStringLiteral("alter table 操作流程 add constraint no_more check (操作员ID < 0) not valid"));
         env->messages().clear();
         QVERIFY(!page.GrantAll());
-        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
+        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功：录入的数据不符合数据库的规定,数据没有保存,请检查录入的数据~!"));
         QCOMPARE(rightsOf(id), QStringList());
         QVERIFY(!ResetPassword(id, QStringLiteral("王五")));
         QVERIFY(Tlogin::PasswordMatches(env->scalar(QStringLiteral("select password from userfiles where userid=?"), {id}).toString(), QStringLiteral("pw")));

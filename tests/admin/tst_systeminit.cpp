@@ -196,7 +196,7 @@ private slots:
         const int settle = n(QStringLiteral("select count(*) from 借贷结算"));
         QVERIFY(!SystemInit::ClearSalesOutbound());
         QCOMPARE(env->messages().last(),
-                 QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
+                 QStringLiteral("提交数据到主机服务器不成功：数据库拒绝执行本次操作(代码 42501),请检查操作是否适当~!"));
         QCOMPARE(n(QStringLiteral("select count(*) from 商品流通 where 类型='销售出仓'")), ledger);
         QCOMPARE(n(QStringLiteral("select count(*) from 借贷结算")), settle);
         QVERIFY(n(QStringLiteral("select count(*) from 销售主表")) > 0);

@@ -152,7 +152,7 @@ private slots:
         v.hbws = 9;   // the database takes 0 to 4 decimals
         v.posWare = 7;
         QVERIFY(!BasicSettings::Save(v));
-        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
+        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功：录入的数据不符合数据库的规定,数据没有保存,请检查录入的数据~!"));
         QCOMPARE(Sql::toInt(env->scalarLocal(QStringLiteral("select wareid from 一般数据表"))), 0);
         QCOMPARE(n(QStringLiteral("select count(*) from 操作流程")), 0);
         QVERIFY(!TMain::Terminated());

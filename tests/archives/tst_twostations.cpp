@@ -167,7 +167,7 @@ private slots:
                                  "begin raise exception 'refused at commit'; end $$"));
         env->exec(QStringLiteral("create constraint trigger t_refuse after insert or update or delete on 企业仓库 "
                                  "deferrable initially deferred for each row execute function t_refuse_at_commit()"));
-        const QString failed = QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!");
+        const QString failed = QStringLiteral("提交数据到主机服务器不成功：数据库拒绝执行本次操作(代码 P0001),请检查操作是否适当~!");
         WarehouseArchive w;
         w.Load(QStringLiteral("select * from 企业仓库 where 编号=7"));
         QVERIFY(!w.Delete());

@@ -125,7 +125,7 @@ private slots:
         QPushButton save(QStringLiteral("新增"));
         Tlogin::ToggleBillAudit(QStringLiteral("A"), &badge, &save);
         QCOMPARE(Sql::toInt(env->scalar(QStringLiteral("select 审核 from 业务审核"))), 0);
-        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
+        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功：录入的数据不符合数据库的规定,数据没有保存,请检查录入的数据~!"));
         QCOMPARE(badge.image(), int(BillBadge::Unaudited));
     }
 

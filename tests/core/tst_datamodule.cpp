@@ -5,6 +5,7 @@
 #include "TDM.h"
 #include "TMain.h"
 #include "TestEnv.h"
+#include <QSqlDatabase>
 #include <QtTest>
 
 namespace core {}
@@ -223,8 +224,72 @@ private slots:
     {
         QVERIFY(!env->dm().OpenTempQuery(QStringLiteral("select * from 不存在的表")));
         QVERIFY(!env->dm().TempQuery);
-        QCOMPARE(env->messages().last(),
-                 QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
+        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功：数据库拒绝执行本次操作(代码 42P01),请检查操作是否适当~!"));
+    }
+
+    // A statement the database refuses is told as what it is, wherever it is
+    // handled; only a connection that is gone is told as a network fault.
+    void aRefusalIsNeverANetworkFault_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        const QString head = QStringLiteral("提交数据到主机服务器不成功：");
+        const QString check = QStringLiteral(",数据没有保存,请检查录入的数据~!");
+        QTest::newRow("value too long") << QStringLiteral("insert into 报价明细(单号,单位) values('BJ1','一二三四五六七')")
+                                        << head + QStringLiteral("录入的内容超出数据库允许的长度") + check;
+        QTest::newRow("number out of range") << QStringLiteral("insert into 报价明细(单号,数量) values('BJ1',99999999999)")
+                                             << head + QStringLiteral("录入的数值超出数据库允许的范围或格式不正确") + check;
+        QTest::newRow("same number twice") << QStringLiteral("insert into 报价主表(单号) values('BJ1'),('BJ1')")
+                                           << head + QStringLiteral("单号或编号与已有数据重复") + check;
+        QTest::newRow("missing value") << QStringLiteral("insert into 报价明细(单号) values(null)")
+                                       << head + QStringLiteral("必须录入的数据没有录入") + check;
+        QTest::newRow("raised by a function") << QStringLiteral("do $$ begin raise exception 'refused'; end $$")
+                                              << head + QStringLiteral("数据库拒绝执行本次操作(代码 P0001),请检查操作是否适当~!");
+    }
+    void aRefusalIsNeverANetworkFault()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        try {
+            Transaction t(env->dm().CON1());
+            Sql::exec(env->dm().CON1(), sql);
+            t.commit();
+            QFAIL("the statement was not refused");
+        } catch (const DbError &) {
+            TMain::ShowSubmitFailed();
+        }
+        QCOMPARE(env->messages().last(), message);
+        // a save's own handler that hands the error over says the same
+        try {
+            Sql::exec(env->dm().CON1(), sql);
+        } catch (const DbError &e) {
+            TMain::ShowSubmitFailed(e);
+        }
+        QCOMPARE(env->messages().last(), message);
+    }
+    void aConnectionEndedByTheServerIsANetworkFault()
+    {
+        QSqlDatabase con = env->dm().CON1();
+        const int pid = Sql::toInt(Sql::scalar(con, QStringLiteral("select pg_backend_pid()")));
+        {
+            QSqlDatabase other = QSqlDatabase::cloneDatabase(con, QStringLiteral("terminator"));
+            QVERIFY(other.open());
+            Sql::exec(other, QStringLiteral("select pg_terminate_backend(?)"), {pid});
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("terminator"));
+        bool failed = false;
+        try {
+            Sql::exec(con, QStringLiteral("select 1"));
+        } catch (const DbError &e) {
+            failed = true;
+            QVERIFY2(e.connectionLost(), qPrintable(e.sqlState + QLatin1Char(' ') + e.text));
+            TMain::ShowSubmitFailed();
+        }
+        QVERIFY(failed);
+        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
+        con.close();
+        QVERIFY(con.open());
     }
 
     void failedSaveRollsBackWhole()

@@ -298,7 +298,7 @@ private slots:
         QVERIFY(road.BeginNew());
         addLine(road, 1, QStringLiteral("13"), QStringLiteral("1"));   // the server refuses this line
         QVERIFY(!road.Save());
-        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
+        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功：录入的数据不符合数据库的规定,数据没有保存,请检查录入的数据~!"));
         QCOMPARE(road.state(), int(DocumentRoad::New));
         QCOMPARE(count(QStringLiteral("select count(*) from 测试主表")), 0);
         QCOMPARE(count(QStringLiteral("select count(*) from 操作流程")), 0);

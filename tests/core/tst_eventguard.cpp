@@ -34,7 +34,7 @@ private slots:
         });
         window.show();
         QTest::mouseClick(b, Qt::LeftButton);
-        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
+        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功：数据库拒绝执行本次操作(代码 42P01),请检查操作是否适当~!"));
         QVERIFY(window.isVisible());
         // the half-done insert went with the rollback, and the connection works on
         QCOMPARE(Sql::toInt(env->scalar(QStringLiteral("select count(*) from guard_t"))), 0);

@@ -702,7 +702,7 @@ private slots:
             no = newLoan(*f, "借出", "1000", "现金");
         }
         QVERIFY(no.isEmpty());
-        QCOMPARE(env->messages().last(), L("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
+        QCOMPARE(env->messages().last(), L("提交数据到主机服务器不成功：数据库拒绝执行本次操作(代码 P0001),请检查操作是否适当~!"));
         QCOMPARE(form->road().state(), int(DocumentRoad::New));
         QCOMPARE(snapshot(), before);
         env->exec(L("drop trigger t_fail on 账户流水"));

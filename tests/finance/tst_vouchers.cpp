@@ -397,7 +397,7 @@ private slots:
         f.N3Click();
         QCOMPARE(f.road().lines.money(L("本次结算")), M("500"));
         QVERIFY(saveVoucher(f, "银行存款").isEmpty());
-        QCOMPARE(env->messages().last(), L("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
+        QCOMPARE(env->messages().last(), L("提交数据到主机服务器不成功：数据库拒绝执行本次操作(代码 P0001),请检查操作是否适当~!"));
         QCOMPARE(snapshot(), before);
         QCOMPARE(f.road().state(), int(DocumentRoad::New));
         QCOMPARE(f.road().lines.money(L("本次结算")), M("500"));

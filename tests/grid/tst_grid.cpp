@@ -427,7 +427,7 @@ private slots:
         // a change the database refuses rolls the row back
         const QModelIndex name = g.model()->indexOfDataRow(1, 1);
         QVERIFY(!g.model()->setData(name, QString(40, QLatin1Char('x')), Qt::EditRole));
-        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
+        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功：录入的内容超出数据库允许的长度,数据没有保存,请检查录入的数据~!"));
         QCOMPARE(cell(g, 1, QStringLiteral("品名")), QStringLiteral("鼠标"));
     }
 };

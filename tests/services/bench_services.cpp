@@ -3,6 +3,7 @@
 // bare statement, and a 20-part save of the parts dialog against bare statements.
 #include "Bench.h"
 #include "Globals.h"
+#include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
@@ -181,6 +182,29 @@ private slots:
         {
             Twjfx f;
             measureLists(f.job(), {L("FX01-0000000123"), L("硬盘17"), L("单位17"), L("单位17")}, 5);
+            // the list's named columns, painted and read over every row (as a sort
+            // or an export by them does), per row at two lengths: flat is a ratio near 1
+            f.resize(1100, 600);
+            f.show();
+            QVector<double> perRow;
+            for (const int rows : {1000, 50000}) {
+                DM->OpenSql(f.job().list, QStringLiteral("select * from 返修管理 order by autoid limit %1").arg(rows));
+                QVector<double> times;
+                for (int r = 0; r < 5; ++r) {
+                    QElapsedTimer t;
+                    t.start();
+                    f.gv1->grab();
+                    int filled = 0;
+                    for (int i = 0; i < rows; ++i)
+                        for (const char *c : {"返修商", "物流", "经手人", "操作员", "shopid"})
+                            filled += !f.gv1->model()->value(i, QString::fromUtf8(c)).toString().isEmpty();
+                    times << t.nsecsElapsed() / 1e3 / rows;
+                    QVERIFY(filled > 0);
+                }
+                perRow << median(times);
+                std::printf("%-34s %7d rows  %9.2f us per row\n", "坏件返修 list names", rows, perRow.last());
+            }
+            std::printf("%-34s ratio %.2f (50,000 rows against 1,000, per row)\n", "坏件返修 list names", perRow[1] / perRow[0]);
         }
         {
             Tywwb f;

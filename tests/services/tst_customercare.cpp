@@ -202,6 +202,42 @@ private slots:
         shot(f, "Tppda");
     }
 
+    // Each item of a sale has its own follow-up row, and saving the item again
+    // keeps what the follow-up staff wrote on its row.
+    void twoItemsOfOneSaleKeepTheirRowsAndTheAnswers()
+    {
+        Tppda f;
+        f.resize(1100, 640);
+        f.show();
+        const QString no = L("XS01-202612121001");
+        const int laptop = sell(f, no, "2");
+        const int mouse = sell(f, no, "1");
+        QVERIFY(laptop && mouse);
+        QCOMPARE(text(L("select string_agg(跟进内容, ',' order by 跟进内容) from 业务跟进 where 业务单号=? and 跟进项目='品牌销售'"), {no}),
+                 L("笔记本电脑,鼠标"));
+        env->exec(L("update 业务跟进 set 完成=-1, 跟进人员=1000, 满意程度='十分满意', 跟进说明='客户很满意' where 跟进内容='笔记本电脑'"));
+
+        QVERIFY(Walk::clickRow(f.gv1, Walk::rowShowing(f.gv1, L("商品名称"), L("笔记本电脑"))));
+        QCOMPARE(f.road().key(), laptop);
+        Walk::click(f.b3);
+        Walk::type(f.e_price, L("4800"));
+        Walk::click(f.b2);
+        QCOMPARE(last(), L("成功修改品牌商品档案数据~!"));
+        QCOMPARE(count(L("select count(*) from 业务跟进 where 业务单号=? and 跟进项目='品牌销售'"), {no}), 2);
+        QCOMPARE(text(L("select concat_ws('/', 完成, 跟进人员, 满意程度, 跟进说明, 业务金额::numeric(10,2)) from 业务跟进 "
+                        "where 跟进内容='笔记本电脑'")),
+                 L("-1/1000/十分满意/客户很满意/4800.00"));
+        QCOMPARE(text(L("select 业务金额::numeric(10,2) from 业务跟进 where 跟进内容='鼠标'")), L("4999.00"));
+
+        // the item moved to another sale takes its row along
+        Walk::click(f.b3);
+        Walk::type(f.e_no, L("XS01-202612121009"));
+        Walk::click(f.b2);
+        QCOMPARE(text(L("select concat_ws('/', 业务单号, 满意程度) from 业务跟进 where 跟进内容='笔记本电脑'")),
+                 L("XS01-202612121009/十分满意"));
+        QCOMPARE(count(L("select count(*) from 业务跟进 where 跟进项目='品牌销售'")), 2);
+    }
+
     void anUnknownProductEmptiesTheNameAndTheSaveIsRefused()
     {
         Tppda f;
@@ -429,13 +465,25 @@ private slots:
         Tywgj f;
         f.show();
         QCOMPARE(f.road().number(), no);
+        const int row = f.road().key();
         Walk::click(f.b2);
         Walk::type(f.e_note, L("已电话回访"));
-        // meanwhile the job is saved again: its row is replaced by an open one
+        // meanwhile the job is saved again: its row stays, and so does the follow-up
         QTest::mouseClick(job.b3, Qt::LeftButton);
         QTest::mouseClick(job.b2, Qt::LeftButton);
         QCOMPARE(job.road().state(), int(Archive::Browse));
-        QCOMPARE(count(L("select count(*) from 业务跟进 where 业务单号=?"), {no}), 1);
+        QCOMPARE(count(L("select autoid from 业务跟进 where 业务单号=?"), {no}), row);
+        Walk::click(f.b2);
+        QCOMPARE(env->messages().last(), L("跟进数据保存成功~!"));
+        QTest::mouseClick(job.b3, Qt::LeftButton);
+        QTest::mouseClick(job.b2, Qt::LeftButton);
+        QCOMPARE(text(L("select 跟进说明 from 业务跟进 where 业务单号=?"), {no}), L("已电话回访"));
+
+        // a row replaced meanwhile (deleted and written anew) is reported gone
+        Walk::click(f.b2);
+        Walk::type(f.e_note, L("第二次回访"));
+        env->exec(L("delete from 业务跟进 where 业务单号=?"), {no});
+        env->exec(L("insert into 业务跟进(业务单号,跟进项目,客户) values(?,'维护业务','华强电子')"), {no});
         env->messages().clear();
         Walk::click(f.b2);
         QCOMPARE(env->messages().last(), Gone);

@@ -2,6 +2,7 @@
 // needing its vendor, finishing, the free settlement side by side, and a vendor
 // side paid by voucher locking its amount, its partner and the deletion.
 #include "Globals.h"
+#include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
@@ -101,15 +102,48 @@ private slots:
         check("finished");
     }
 
+    // The save asks with its action word; the list names the partners, the
+    // handler, the operator and the organisation.
+    void theSaveAsksWithItsActionAndTheListNamesItsPeople()
+    {
+        Twjfx f;
+        f.resize(1100, 600);
+        f.show();
+        env->messages().clear();
+        const QString no = takeIn(f, "30", "50", 2);
+        QVERIFY2(!no.isEmpty(), qPrintable(env->messages().last()));
+        QCOMPARE(env->messages().texts().first(), L("是否新增返修业务数据 %1 ？ 选择 OK 确定、Cencel 取消！").arg(no));
+        QTest::mouseClick(f.b3, Qt::LeftButton);
+        env->messages().clear();
+        QTest::mouseClick(f.b2, Qt::LeftButton);
+        QCOMPARE(env->messages().texts().first(), L("是否修改返修业务数据 %1 ？ 选择 OK 确定、Cencel 取消！").arg(no));
+        QCOMPARE(f.road().state(), int(Archive::Browse));
+
+        GridModel *m = f.gv1->model();
+        const QString operatorName = env->scalar(L("select name from userfiles where userid=1000")).toString();
+        const QString shop = env->scalar(L("select shop from 企业体系 where shopid=1")).toString();
+        QCOMPARE(QStringList({m->value(0, L("返修商")).toString(), m->value(0, L("经手人")).toString(),
+                              m->value(0, L("操作员")).toString(), m->value(0, L("shopid")).toString()}),
+                 QStringList({L("供应商二"), L("员工一"), operatorName, shop}));
+        // a carrier picked since the list was read shows once the case is saved
+        QTest::mouseClick(f.b3, Qt::LeftButton);
+        f.PickContact(26, {4, L("客户四"), {}, {}, {}, {}});
+        QTest::mouseClick(f.b2, Qt::LeftButton);
+        QCOMPARE(m->value(0, L("物流")).toString(), L("客户四"));
+    }
+
     void settlingFreeTakesTheVendorSideFirst()
     {
         Twjfx f;
         const QString no = takeIn(f, "0", "0", 0);
         QVERIFY(!no.isEmpty());
+        const QString logLine = L("select 操作流程 from 操作流程 order by autoid desc limit 1");
         QTest::mouseClick(f.b6, Qt::LeftButton);
         QCOMPARE(env->messages().last(), L("返修业务已免费付款结算完成~!"));
+        QCOMPARE(env->scalar(logLine).toString(), L("免费结算返修业务（%1）").arg(no));
         QTest::mouseClick(f.b6, Qt::LeftButton);
         QCOMPARE(env->messages().last(), L("返修业务已免费收款结算完成~!"));
+        QCOMPARE(env->scalar(logLine).toString(), L("免费结算返修业务（%1）").arg(no));
         QCOMPARE(count(L("select 付款 + 收款 from 返修管理 where 单号=?"), {no}), -2);
         // both sides settled free: the case stays
         QTest::mouseClick(f.b4, Qt::LeftButton);

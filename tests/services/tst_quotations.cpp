@@ -34,7 +34,7 @@ using namespace services;
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
-const QString Failed = L("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!");
+const QString Failed = L("提交数据到主机服务器不成功：数据库拒绝执行本次操作(代码 P0001),请检查操作是否适当~!");
 const QString ZeroRefusal = L("系统新增调用模板,不能修改或删除~!");
 // how a question ends when it is shown
 const QString Ask = L(" 选择 OK 确定、Cencel 取消！");
@@ -444,6 +444,29 @@ private slots:
         QCOMPARE(count(L("select count(*) from 报价主表 where 单号=?"), {no}), 0);
         QCOMPARE(count(L("select count(*) from 报价明细 where 单号=?"), {no}), 0);
         QCOMPARE(count(L("select count(*) from 报价明细 where 单号='0'")), 1);
+    }
+
+    // A product quotes with its whole category and warranty note, however
+    // long the archive lets them be.
+    void aLongCategoryAndWarrantyAreQuotedWhole()
+    {
+        const QString category = L("独立显卡图形处理器配件类别名称长"), warranty = L("整机保修三年上门服务另加一年延保");
+        env->exec(L("insert into 商品资料(商品编号,品名,类别,单位,销售价,进价,平均价,保修期) values (13,'显卡丙',?,'块',80,50,50,?)"),
+                  {category, warranty});
+        Tywbj f;
+        f.resize(1000, 600);
+        f.show();
+        Walk::click(f.b2);
+        const QString no = f.road().billNo();
+        Walk::click(f.b_customer);
+        QVERIFY(Walk::pickContact(L("华强电子")));
+        Walk::doubleClickBlank(f.gv1);
+        QVERIFY(Walk::pickProduct(L("显卡丙"), L("2"), L("80")));
+        dialog()->hide();
+        QVERIFY(Walk::chooseByMouse(f.findChild<QComboBox *>(L("c_经手人")), L("张三")));
+        Walk::click(f.b2);
+        QCOMPARE(env->messages().last(), L("新增业务报价成功~!"));
+        QCOMPARE(text(L("select 类别||'/'||保修说明 from 报价明细 where 单号=? and 商品编号=13"), {no}), category + L("/") + warranty);
     }
 
     void lookOfTheAssemblyQuotation()

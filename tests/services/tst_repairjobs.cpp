@@ -10,6 +10,9 @@
 #include "Tpaymoney.h"
 #include "Twx.h"
 #include "Twxyj.h"
+#include "Walk.h"
+#include "DepartmentTree.h"
+#include "Grid.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -30,7 +33,6 @@ using namespace services;
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
-const QString Failed = L("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!");
 const QString MoneyGuard = L("本单业务已收取部份或全部金额,如需修改或删除,请先删除收款单~!");
 
 QString fixtureSql()
@@ -345,6 +347,30 @@ private slots:
         QVERIFY(d.result() != QDialog::Accepted);
     }
 
+    // The organisation's root department (编号 0) is chosen like any other.
+    void theRootDepartmentIsAChoice()
+    {
+        Twx f;
+        f.resize(1100, 640);
+        f.show();
+        const QString no = takeIn(f);
+        QVERIFY(!no.isEmpty());
+        env->exec(L("insert into 雇员资料(编号,名字,shopid,部门代码) values (2,'员工二',1,0)"));
+        QTest::mouseClick(f.b5, Qt::LeftButton);
+        QCOMPARE(f.road().state(), int(Archive::Modify));
+        QTest::mouseClick(f.b2, Qt::LeftButton);
+        QCOMPARE(env->messages().last(), L("请选择业务所属部门~!"));
+        Walk::click(f.b_depar);
+        QVERIFY(Walk::enterOnItem(f.dt1, L("企业总部")));
+        QCOMPARE(f.e_depar->text(), L("企业总部"));
+        QVERIFY(Walk::chooseByMouse(f.cb_tech, L("员工二")));
+        QTest::mouseClick(f.b2, Qt::LeftButton);
+        QCOMPARE(f.road().state(), int(Archive::Browse));
+        QCOMPARE(env->scalar(L("select coalesce(部门::text, 'null') from 维护资料 where 报障单号=?"), {no}).toString(), L("0"));
+        QCOMPARE(f.e_depar->text(), L("企业总部"));
+        QCOMPARE(f.gv1->model()->value(0, L("部门")).toString(), L("企业总部"));
+    }
+
     void aFaultAfterTheGiveBackChangesNothing()
     {
         Twx f;
@@ -359,7 +385,7 @@ private slots:
         d.lines().remove();
         d.PickProduct(38, part("7"));
         d.b2Click();
-        QCOMPARE(env->messages().last(), Failed);
+        QCOMPARE(env->messages().last(), L("提交数据到主机服务器不成功：数据库拒绝执行本次操作(代码 P0001),请检查操作是否适当~!"));
         QVERIFY(d.result() != QDialog::Accepted);
         QCOMPARE(text(L("select t_snapshot()::text")), before);
         QCOMPARE(count(L("select 仓库 from 维护资料 where 报障单号=?"), {no}), 1);
@@ -451,7 +477,7 @@ private slots:
         QVERIFY(f.c_paid->isChecked());
         QVERIFY(!f.b6->isEnabled());
         QTest::mouseClick(f.b3, Qt::LeftButton);
-        QCOMPARE(env->messages().last(), MoneyGuard);
+        QCOMPARE(env->messages().last(), L("本单业务已免费结算,不能修改或删除~!"));
         QCOMPARE(f.road().state(), int(Archive::Browse));
         f.road().ShowView(2);   // 显示所有未收款业务
         QCOMPARE(f.road().list.recordCount(), 0);

@@ -367,7 +367,7 @@ private slots:
         scan(f, "6901");
         const QString no = f.sale().billNo;
         QVERIFY(!f.sale().SettleSale(false));
-        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
+        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功：数据库拒绝执行本次操作(代码 P0001),请检查操作是否适当~!"));
         QVERIFY(!env->messages().texts().contains(QStringLiteral("成功结算收款~!")));
         QVERIFY(ui.opened.isEmpty());
         QCOMPARE(f.sale().billNo, no);

@@ -170,7 +170,7 @@ private slots:
         f.PickProduct(4, product(1, "鼠标", "50", "2"));
         f.PickProduct(4, product(3, "显示器", "900", "1"));
         f.b2Click();
-        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
+        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功：数据库拒绝执行本次操作(代码 P0001),请检查操作是否适当~!"));
         QCOMPARE(f.road().state(), int(DocumentRoad::New));
         QCOMPARE(count(QStringLiteral("select count(*) from 销售主表")), 0);
         QCOMPARE(count(QStringLiteral("select count(*) from 销售明细")), 0);

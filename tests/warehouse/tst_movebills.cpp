@@ -9,6 +9,7 @@
 #include "TMain.h"
 #include "TestEnv.h"
 #include "Transfer.h"
+#include "Walk.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -37,7 +38,7 @@ ProductPick product(int id, const char *price, const char *qty)
     return p;
 }
 Money M(const char *s) { return Money::fromString(QString::fromLatin1(s)); }
-const QString Failed = L("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!");
+const QString Failed = L("提交数据到主机服务器不成功：数据库拒绝执行本次操作(代码 P0001),请检查操作是否适当~!");
 } // namespace
 
 class TstMoveBills : public QObject {
@@ -356,6 +357,28 @@ private slots:
         G.ShopWhereFilter = G.ShopAndFilter = L(" ");
         f.road().Open();
         QCOMPARE(f.road().header.recordCount(), 3);
+    }
+
+    // Both forms ask after the product line; the answer decides.
+    void removingALineOfAssemblyOrDisassembly()
+    {
+        for (const bool splits : {false, true}) {
+            AssemblyBill f(splits ? StockBillMember::Disassembly() : StockBillMember::Assembly());
+            f.resize(1100, 600);
+            f.show();
+            Walk::click(f.b2);
+            f.road().header.setValue(L("经手人"), 1);
+            f.PickProduct(f.member().headerProduct.pickCode, product(9, "0", "2"));
+            f.PickProduct(f.member().pickerCode, product(1, "10", "2"));
+            QCOMPARE(f.road().lines.recordCount(), 1);
+            env->messages().answer(false);
+            Walk::click(f.b_removeLine);
+            QCOMPARE(env->messages().last(), L("是否删除本行产品数据？ 选择 OK 确定、Cencel 取消！"));
+            QCOMPARE(f.road().lines.recordCount(), 1);
+            Walk::click(f.b_removeLine);
+            QCOMPARE(f.road().lines.recordCount(), 0);
+            f.b3Click();   // 取消
+        }
     }
 
     void assemblyCostAndStock()

@@ -40,7 +40,7 @@ ProductPick product(int id, const char *name, const char *price, const char *qty
     p.warrantyDays = 365;
     return p;
 }
-const QString Failed = L("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!");
+const QString Failed = L("提交数据到主机服务器不成功：数据库拒绝执行本次操作(代码 P0001),请检查操作是否适当~!");
 } // namespace
 
 class TstStockBill : public QObject {
