@@ -74,6 +74,9 @@ QString DocumentRoad::billNo() const
 
 void DocumentRoad::setState(int s)
 {
+    // a new entry saves under a token of its own
+    if (state_ == Browse && s != Browse)
+        saveToken_.clear();
     state_ = s;
     emit stateChanged(s);
 }
@@ -510,6 +513,20 @@ bool DocumentRoad::Save()
     if (lines.isActive() && lines.state() == DataSet::Insert)
         lines.post();
     const bool movesStock = !kind_.warehouseColumn.isEmpty();
+    if (!saveToken_.isEmpty()) {
+        // an earlier press whose answer never came: it may be stored already
+        try {
+            const QString storedNo = DM->SettleWriteToken(saveToken_);
+            saveToken_.clear();
+            if (!storedNo.isEmpty())
+                return concludeSaved(storedNo);
+        } catch (const DbError &e) {
+            if (!DM->AnswerLostConnection())
+                TMain::ShowSubmitFailed(e);
+            return false;
+        }
+    }
+    saveToken_ = DM->NewWriteToken();
     const QString firstNo = no;
     try {
         runRetrying([&] {
@@ -517,6 +534,7 @@ bool DocumentRoad::Save()
             no = firstNo;
             if (state_ == New)
                 no = takeFreeNumber(no);
+            DM->RecordWriteToken(saveToken_, no, label);
             if (state_ == Modify) {
                 try {
                     rereadStored(no);
@@ -597,9 +615,12 @@ bool DocumentRoad::Save()
         TMain::ShowInfo(r.message);
         return false;
     } catch (const DbError &e) {
-        TMain::ShowSubmitFailed(e);
-        return false;
+        QString storedNo;
+        if (!storedAfterAll(e, saveToken_, storedNo, QStringLiteral("单据没有保存")))
+            return false;
+        return concludeSaved(storedNo);
     }
+    saveToken_.clear();
     const QString saved = Say(kind_.savedMessage, no);
     header.postLocal(written);
     setState(Browse);
@@ -647,10 +668,34 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
     const QString deleted = Say(kind_.deletedMessage, no);
     if (TMain::AskCancelled(Say(kind_.deleteQuestion, no)))
         return false;
+    auto concludeDeleted = [&] {
+        deleteToken_.clear();
+        header.removeLocal();
+        ShowLines();
+        AfterCommit(no);
+        TMain::ShowInfo(deleted);
+        return true;
+    };
+    if (!deleteToken_.isEmpty() && deleteTokenNo_ == no) {
+        // an earlier press whose answer never came: it may be deleted already
+        try {
+            const bool stored = !DM->SettleWriteToken(deleteToken_).isEmpty();
+            deleteToken_.clear();
+            if (stored)
+                return concludeDeleted();
+        } catch (const DbError &e) {
+            if (!DM->AnswerLostConnection())
+                TMain::ShowSubmitFailed(e);
+            return false;
+        }
+    }
+    deleteToken_ = DM->NewWriteToken();
+    deleteTokenNo_ = no;
     try {
         runRetrying([&] {
             Transaction t(DM->CON1());
             rereadStored(no);
+            DM->RecordWriteToken(deleteToken_, no, QStringLiteral("删除"));
             recheckGuards(kind_.auditGuardOnDelete, kind_.settleGuardOnDelete, no);
             QStringList orders;
             if (hasLines()) {
@@ -671,13 +716,50 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
         TMain::ShowInfo(r.message);
         return false;
     } catch (const DbError &e) {
-        TMain::ShowSubmitFailed(e);
+        QString storedNo;
+        if (!storedAfterAll(e, deleteToken_, storedNo, QStringLiteral("单据没有删除")))
+            return false;
+        return concludeDeleted();
+    }
+    return concludeDeleted();
+}
+
+bool DocumentRoad::storedAfterAll(const DbError &error, QString &token, QString &tokenNo, const QString &unsaved)
+{
+    // nothing was changed: another workstation held the document too long
+    if (error.timedOut()) {
+        token.clear();
+        TMain::ShowLockedElsewhere();
         return false;
     }
-    header.removeLocal();
+    const bool lost = DM->ConnectionLost();
+    try {
+        tokenNo = DM->SettleWriteToken(token);
+    } catch (const DbError &) {
+        // the server is gone: whether the work reached it is told at the next try
+        TMain::ShowInfo(QStringLiteral("与数据库服务器的连接已断开,不能确认单据是否已经提交。请在服务器恢复后再按一次：已经提交的单据不会重复保存~!"));
+        return false;
+    }
+    token.clear();
+    if (!tokenNo.isEmpty())
+        return true;
+    if (lost)
+        TMain::ShowInfo(QStringLiteral("与数据库服务器的连接已断开,") + unsaved + QStringLiteral("。连接已经恢复,请再按一次~!"));
+    else
+        TMain::ShowSubmitFailed(error);
+    return false;
+}
+
+bool DocumentRoad::concludeSaved(const QString &no)
+{
+    saveToken_.clear();
+    lines.cancel();
+    header.cancel();
+    setState(Browse);
+    DM->OpenSql(header, QStringLiteral("select * from %1 where 单号=?").arg(listSource()), {no});
     ShowLines();
     AfterCommit(no);
-    TMain::ShowInfo(deleted);
+    TMain::ShowInfo(Say(kind_.savedMessage, no));
     return true;
 }
 

@@ -93,6 +93,19 @@ int toInt(const QVariant &v)
 
 } // namespace Sql
 
+namespace {
+std::function<void()> &afterCommitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void Transaction::SetAfterCommitHook(std::function<void()> hook)
+{
+    afterCommitHook() = std::move(hook);
+}
+
 Transaction::Transaction(QSqlDatabase db) : db_(std::move(db))
 {
     if (!db_.transaction())
@@ -117,6 +130,8 @@ void Transaction::commit()
         throw DbError(err, QStringLiteral("commit"));
     }
     open_ = false;
+    if (afterCommitHook())
+        afterCommitHook()();
 }
 
 void Transaction::rollback()
