@@ -513,18 +513,15 @@ bool DocumentRoad::Save()
     if (lines.isActive() && lines.state() == DataSet::Insert)
         lines.post();
     const bool movesStock = !kind_.warehouseColumn.isEmpty();
-    if (!saveToken_.isEmpty()) {
-        // an earlier press whose answer never came: it may be stored already
-        try {
-            const QString storedNo = DM->SettleWriteToken(saveToken_);
-            saveToken_.clear();
-            if (!storedNo.isEmpty())
-                return concludeSaved(storedNo);
-        } catch (const DbError &e) {
-            if (!DM->AnswerLostConnection())
-                TMain::ShowSubmitFailed(e);
-            return false;
-        }
+    // an earlier press whose answer never came may be stored already
+    QString storedNo;
+    switch (DM->SettlePendingToken(saveToken_, storedNo)) {
+    case TDM::WriteOutcome::Stored:
+        return concludeSaved(storedNo);
+    case TDM::WriteOutcome::Unknown:
+        return false;
+    case TDM::WriteOutcome::NotStored:
+        break;
     }
     saveToken_ = DM->NewWriteToken();
     const QString firstNo = no;
@@ -615,8 +612,7 @@ bool DocumentRoad::Save()
         TMain::ShowInfo(r.message);
         return false;
     } catch (const DbError &e) {
-        QString storedNo;
-        if (!storedAfterAll(e, saveToken_, storedNo, QStringLiteral("单据没有保存")))
+        if (DM->OutcomeAfterFailure(e, saveToken_, storedNo, QStringLiteral("单据没有保存")) != TDM::WriteOutcome::Stored)
             return false;
         return concludeSaved(storedNo);
     }
@@ -676,18 +672,17 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
         TMain::ShowInfo(deleted);
         return true;
     };
-    if (!deleteToken_.isEmpty() && deleteTokenNo_ == no) {
-        // an earlier press whose answer never came: it may be deleted already
-        try {
-            const bool stored = !DM->SettleWriteToken(deleteToken_).isEmpty();
-            deleteToken_.clear();
-            if (stored)
-                return concludeDeleted();
-        } catch (const DbError &e) {
-            if (!DM->AnswerLostConnection())
-                TMain::ShowSubmitFailed(e);
-            return false;
-        }
+    // an earlier press whose answer never came may have deleted it already
+    QString storedNo;
+    if (deleteTokenNo_ != no)
+        deleteToken_.clear();
+    switch (DM->SettlePendingToken(deleteToken_, storedNo)) {
+    case TDM::WriteOutcome::Stored:
+        return concludeDeleted();
+    case TDM::WriteOutcome::Unknown:
+        return false;
+    case TDM::WriteOutcome::NotStored:
+        break;
     }
     deleteToken_ = DM->NewWriteToken();
     deleteTokenNo_ = no;
@@ -716,38 +711,11 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
         TMain::ShowInfo(r.message);
         return false;
     } catch (const DbError &e) {
-        QString storedNo;
-        if (!storedAfterAll(e, deleteToken_, storedNo, QStringLiteral("单据没有删除")))
+        if (DM->OutcomeAfterFailure(e, deleteToken_, storedNo, QStringLiteral("单据没有删除")) != TDM::WriteOutcome::Stored)
             return false;
         return concludeDeleted();
     }
     return concludeDeleted();
-}
-
-bool DocumentRoad::storedAfterAll(const DbError &error, QString &token, QString &tokenNo, const QString &unsaved)
-{
-    // nothing was changed: another workstation held the document too long
-    if (error.timedOut()) {
-        token.clear();
-        TMain::ShowLockedElsewhere();
-        return false;
-    }
-    const bool lost = DM->ConnectionLost();
-    try {
-        tokenNo = DM->SettleWriteToken(token);
-    } catch (const DbError &) {
-        // the server is gone: whether the work reached it is told at the next try
-        TMain::ShowInfo(QStringLiteral("与数据库服务器的连接已断开,不能确认单据是否已经提交。请在服务器恢复后再按一次：已经提交的单据不会重复保存~!"));
-        return false;
-    }
-    token.clear();
-    if (!tokenNo.isEmpty())
-        return true;
-    if (lost)
-        TMain::ShowInfo(QStringLiteral("与数据库服务器的连接已断开,") + unsaved + QStringLiteral("。连接已经恢复,请再按一次~!"));
-    else
-        TMain::ShowSubmitFailed(error);
-    return false;
 }
 
 bool DocumentRoad::concludeSaved(const QString &no)

@@ -15,7 +15,6 @@ class QLineEdit;
 namespace core {
 
 class BillBadge;
-class DbError;
 
 class DocumentRoad : public QObject {
     Q_OBJECT
@@ -131,10 +130,6 @@ private:
     // A save whose answer was lost turned out stored under this number: the form
     // shows the stored document as after any save.
     bool concludeSaved(const QString &no);
-    // After a save or delete failed with this error: true when its token shows
-    // the work stored after all (tokenNo: the number it is stored under); false
-    // with the message shown when it is not, or when that cannot be known yet.
-    bool storedAfterAll(const DbError &error, QString &token, QString &tokenNo, const QString &unsaved);
     void copyStoredIntoScratch();
 
     DocumentKind kind_;

@@ -315,6 +315,47 @@ QString TDM::SettleWriteToken(const QString &token)
         .toString();
 }
 
+TDM::WriteOutcome TDM::SettlePendingToken(QString &token, QString &storedNo)
+{
+    if (token.isEmpty())
+        return WriteOutcome::NotStored;
+    try {
+        storedNo = SettleWriteToken(token);
+    } catch (const DbError &e) {
+        if (!AnswerLostConnection())
+            TMain::ShowSubmitFailed(e);
+        return WriteOutcome::Unknown;
+    }
+    token.clear();
+    return storedNo.isEmpty() ? WriteOutcome::NotStored : WriteOutcome::Stored;
+}
+
+TDM::WriteOutcome TDM::OutcomeAfterFailure(const DbError &error, QString &token, QString &storedNo, const QString &unsaved)
+{
+    // nothing was changed: another workstation held the row too long
+    if (error.timedOut()) {
+        token.clear();
+        TMain::ShowLockedElsewhere();
+        return WriteOutcome::NotStored;
+    }
+    const bool lost = ConnectionLost();
+    try {
+        storedNo = SettleWriteToken(token);
+    } catch (const DbError &) {
+        // the server is gone: whether the work reached it is told at the next try
+        TMain::ShowInfo(QStringLiteral("与数据库服务器的连接已断开,不能确认单据是否已经提交。请在服务器恢复后再按一次：已经提交的单据不会重复保存~!"));
+        return WriteOutcome::Unknown;
+    }
+    token.clear();
+    if (!storedNo.isEmpty())
+        return WriteOutcome::Stored;
+    if (lost)
+        TMain::ShowInfo(QStringLiteral("与数据库服务器的连接已断开,") + unsaved + QStringLiteral("。连接已经恢复,请再按一次~!"));
+    else
+        TMain::ShowSubmitFailed(error);
+    return WriteOutcome::NotStored;
+}
+
 void TDM::OpenIfClosed(DataSet &q)
 {
     if (q.isActive())

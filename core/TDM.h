@@ -12,6 +12,8 @@
 
 namespace core {
 
+class DbError;
+
 struct ServerAddress {
     QString host;
     int port = 5432;
@@ -75,6 +77,18 @@ public:
     static QString NewWriteToken();
     void RecordWriteToken(const QString &token, const QString &no, const QString &action);
     QString SettleWriteToken(const QString &token);
+    // Before a new try of a write whose last try's outcome was left unknown
+    // (token not empty): Stored with the number when that try is stored after
+    // all, NotStored (the token cleared) when it is not, Unknown when the server
+    // still cannot be reached (the message has been shown).
+    enum class WriteOutcome { Stored, NotStored, Unknown };
+    WriteOutcome SettlePendingToken(QString &token, QString &storedNo);
+    // After a try of a write failed with this error: Stored with the number when
+    // its token shows it stored after all (the token cleared); otherwise the
+    // message has been shown: a row held elsewhere too long, a connection lost
+    // (`unsaved` names what did not happen), the submit failure, or Unknown when
+    // the server cannot be reached to ask (the token is kept for the next try).
+    WriteOutcome OutcomeAfterFailure(const DbError &error, QString &token, QString &storedNo, const QString &unsaved);
 
     // After a failed action: when the business connection was lost, puts the
     // reconnect question (once for one failed action, however many handlers
