@@ -183,10 +183,12 @@ void ApplyServerAddress(QSqlDatabase &db, const ServerAddress &a, int connectTim
     db.setUserName(a.user);
     db.setPassword(a.password);
     db.setDatabaseName(a.database);
-    // a server that is off answers nothing: keepalives find a dead connection
-    // within about half a minute instead of the system's two hours
+    // a server that is off answers nothing: keepalives find an idle dead
+    // connection within about half a minute instead of the system's two hours,
+    // and a statement sent to it is given up after 15 seconds
     QString options = QStringLiteral("connect_timeout=%1;application_name=Korvane;"
-                                     "keepalives=1;keepalives_idle=10;keepalives_interval=5;keepalives_count=3")
+                                     "keepalives=1;keepalives_idle=10;keepalives_interval=5;keepalives_count=3;"
+                                     "tcp_user_timeout=15000")
                           .arg(connectTimeout);
     if (!a.sslMode.isEmpty())
         options += QStringLiteral(";sslmode=") + a.sslMode;
