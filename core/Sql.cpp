@@ -130,8 +130,9 @@ void Transaction::commit()
         throw DbError(err, QStringLiteral("commit"));
     }
     open_ = false;
-    if (afterCommitHook())
-        afterCommitHook()();
+    // a copy: the hook may replace itself
+    if (const std::function<void()> hook = afterCommitHook())
+        hook();
 }
 
 void Transaction::rollback()

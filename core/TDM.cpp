@@ -157,6 +157,7 @@ QSqlDatabase TDM::CON2() const
 void TDM::SetBusinessAddress(const ServerAddress &a)
 {
     con1Address_ = a;
+    con1Opened_ = false;
     QSqlDatabase c = QSqlDatabase::database(con1Name_, false);
     ApplyServerAddress(c, a);
 }
@@ -226,6 +227,8 @@ void TDM::openConnection(const QString &name) const
         return;
     if (!c.open())
         throw DbError(c.lastError().text());
+    if (name == con1Name_)
+        con1Opened_ = true;
     if (c.driverName() == QStringLiteral("QPSQL")) {
         // statements stop after 15 seconds, as the original command time-out; a
         // row another workstation holds is waited for a few seconds only, then
@@ -246,10 +249,12 @@ void TDM::openConnection(const QString &name) const
 bool TDM::ConnectionLost() const
 {
     QSqlDatabase c = QSqlDatabase::database(con1Name_, false);
-    // a connection that is closed (never opened, or not opened again) opens at
-    // its next use: only one that was open and broke is lost
-    if (!c.isValid() || !c.isOpen())
+    if (!c.isValid())
         return false;
+    // the driver closes a connection whose server went away at the first
+    // statement that finds it so
+    if (!c.isOpen())
+        return con1Opened_;
     // a trivial statement tells a broken connection from a refused statement;
     // the client's own errors (no connection, server closed it) carry no SQLSTATE
     QSqlQuery q(c);
@@ -267,6 +272,8 @@ bool TDM::Reconnect()
         openConnection(con1Name_);
         return true;
     } catch (const DbError &) {
+        // told once: the next actions open it quietly when the server is back
+        con1Opened_ = false;
         return false;
     }
 }

@@ -61,8 +61,9 @@ public:
 
     // True when the open business connection no longer reaches the server (the
     // network broke, the server restarted or stopped); a statement the server
-    // refused leaves the connection in use and answers false. A closed
-    // connection is not lost: it opens at its next use.
+    // refused leaves the connection in use and answers false. A connection
+    // never opened, or given up after a failed reconnect, is not lost: it
+    // opens at its next use.
     bool ConnectionLost() const;
     // Opens the business connection anew; false when the server cannot be reached.
     bool Reconnect();
@@ -157,6 +158,7 @@ public:
 private:
     void openConnection(const QString &name) const;
     QString con1Name_, con2Name_;
+    mutable bool con1Opened_ = false;   // opened since its address was set, and not given up
     bool askingReconnect_ = false;
     bool reconnectAnswered_ = false;
     ServerAddress con1Address_;

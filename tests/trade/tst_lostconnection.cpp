@@ -184,7 +184,7 @@ private slots:
         cutConnections();   // the server restarted while the clerk entered
         env->messages().clear();
         Walk::click(f.b2);
-        QCOMPARE(questions(), 1);
+        QVERIFY2(questions() == 1, qPrintable(env->messages().texts().join(QLatin1Char('|'))));
         QCOMPARE(env->messages().last(), QStringLiteral("已重新连接数据库服务器,请再操作一次~!"));
         QCOMPARE(f.road().state(), int(DocumentRoad::New));
         QCOMPARE(count(QStringLiteral("select count(*) from 销售主表")), 0);
