@@ -10,8 +10,11 @@
 #include "TMain.h"
 #include "TestEnv.h"
 #include "TradeForms.h"
+#include "Tpaymoney.h"
 #include "Txscc.h"
 #include "Walk.h"
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSqlError>
@@ -214,6 +217,32 @@ private slots:
         QCOMPARE(env->messages().texts().filter(QStringLiteral("不成功")), QStringList());
         QCOMPARE(count(QStringLiteral("select count(*) from 销售主表")), 0);
         QCOMPARE(stock(1), Money());
+        checkInvariants();
+    }
+
+    void settlementWhoseAnswerIsLostIsToldAsSettledOnce()
+    {
+        Txscc f;
+        f.show();
+        const QString no = enter(f);
+        Walk::click(f.b2);
+        Tpaymoney d;
+        QVERIFY(!d.LoadSettlement(no, QStringLiteral("(销售收款)华强电子"), 1));
+        d.ShowSettlement({});
+        QVERIFY(Walk::chooseByMouse(d.cb_account, QStringLiteral("现金")));
+        d.e_amount->setText(QStringLiteral("100"));
+        Transaction::SetAfterCommitHook([this] {
+            Transaction::SetAfterCommitHook(nullptr);
+            cutConnections();
+            throw DbError(QStringLiteral("server closed the connection unexpectedly"));
+        });
+        Walk::click(d.p1);
+        QCOMPARE(env->messages().last(), QStringLiteral("本次业务收款成功,收款金额(100)"));
+        QCOMPARE(count(QStringLiteral("select count(*) from 收款主表")), 1);
+        QCOMPARE(count(QStringLiteral("select count(*) from 账户流水")), 1);
+        QCOMPARE(count(QStringLiteral("select 结算 from 借贷结算 where 单号=?"), {no}), -1);
+        // each account's balance is the sum of its journal
+        QCOMPARE(count(QStringLiteral("select count(*) from 账户资料 a where a.金额 <> (select coalesce(sum(收入金额-支出金额),0) from 账户流水 j where j.账户=a.编号)")), 0);
         checkInvariants();
     }
 
