@@ -37,6 +37,8 @@ int columnLength(const QString &table, const QString &field)
                 if (!q.value(1).isNull())
                     widths.insert(q.value(0).toString().toLower(), q.value(1).toInt());
         } catch (const DbError &) {
+            // not kept: the next box asks again once the server answers
+            return 0;
         }
         it = cache.insert(table, widths);
     }

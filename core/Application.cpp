@@ -19,25 +19,12 @@ bool Application::notify(QObject *receiver, QEvent *event)
     }
 }
 
-namespace {
-bool connectionLost()
-{
-    if (!DM)
-        return false;
-    QSqlDatabase db = DM->CON1();
-    if (!db.isOpen())
-        return true;
-    // a trivial statement tells a broken connection from a refused statement
-    QSqlQuery q(db);
-    return !q.exec(QStringLiteral("select 1"));
-}
-} // namespace
-
 void Application::HandleUncaught(std::exception_ptr error)
 {
     // nothing half-written stays behind
     if (DM) {
-        QSqlDatabase db = DM->CON1();
+        // never opens a connection that is gone: the question below does that
+        QSqlDatabase db = QSqlDatabase::database(DM->CON1Name(), false);
         if (db.isOpen())
             db.rollback();
     }
@@ -47,17 +34,11 @@ void Application::HandleUncaught(std::exception_ptr error)
         TMain::ShowInfo(r.message);
     } catch (const MoneyOverflow &) {
         TMain::ShowInfo(MoneyOverflow::text());
-    } catch (const DbError &) {
-        if (connectionLost()) {
-            if (!TMain::AskCancelled(QStringLiteral("与数据库服务器的连接已断开,是否重新连接？"))) {
-                QSqlDatabase db = DM->CON1();
-                db.close();
-                if (!db.open())
-                    TMain::ShowInfo(QStringLiteral("重新连接数据库服务器失败,请检查网络或服务器是否已经启动~!"));
-            }
-            return;
-        }
-        TMain::ShowSubmitFailed();
+    } catch (const DbError &e) {
+        if (e.timedOut())
+            TMain::ShowLockedElsewhere();
+        else
+            TMain::ShowSubmitFailed();   // a lost connection is asked about there
     } catch (const std::exception &) {
         TMain::ShowSubmitFailed();
     } catch (...) {

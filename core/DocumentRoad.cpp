@@ -74,6 +74,9 @@ QString DocumentRoad::billNo() const
 
 void DocumentRoad::setState(int s)
 {
+    // a new entry saves under a token of its own
+    if (state_ == Browse && s != Browse)
+        saveToken_.clear();
     state_ = s;
     emit stateChanged(s);
 }
@@ -510,6 +513,17 @@ bool DocumentRoad::Save()
     if (lines.isActive() && lines.state() == DataSet::Insert)
         lines.post();
     const bool movesStock = !kind_.warehouseColumn.isEmpty();
+    // an earlier press whose answer never came may be stored already
+    QString storedNo;
+    switch (DM->SettlePendingToken(saveToken_, storedNo)) {
+    case TDM::WriteOutcome::Stored:
+        return concludeSaved(storedNo);
+    case TDM::WriteOutcome::Unknown:
+        return false;
+    case TDM::WriteOutcome::NotStored:
+        break;
+    }
+    saveToken_ = DM->NewWriteToken();
     const QString firstNo = no;
     try {
         runRetrying([&] {
@@ -517,6 +531,7 @@ bool DocumentRoad::Save()
             no = firstNo;
             if (state_ == New)
                 no = takeFreeNumber(no);
+            DM->RecordWriteToken(saveToken_, no, label);
             if (state_ == Modify) {
                 try {
                     rereadStored(no);
@@ -597,9 +612,11 @@ bool DocumentRoad::Save()
         TMain::ShowInfo(r.message);
         return false;
     } catch (const DbError &e) {
-        TMain::ShowSubmitFailed(e);
-        return false;
+        if (DM->OutcomeAfterFailure(e, saveToken_, storedNo, QStringLiteral("单据没有保存")) != TDM::WriteOutcome::Stored)
+            return false;
+        return concludeSaved(storedNo);
     }
+    saveToken_.clear();
     const QString saved = Say(kind_.savedMessage, no);
     header.postLocal(written);
     setState(Browse);
@@ -647,10 +664,33 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
     const QString deleted = Say(kind_.deletedMessage, no);
     if (TMain::AskCancelled(Say(kind_.deleteQuestion, no)))
         return false;
+    auto concludeDeleted = [&] {
+        deleteToken_.clear();
+        header.removeLocal();
+        ShowLines();
+        AfterCommit(no);
+        TMain::ShowInfo(deleted);
+        return true;
+    };
+    // an earlier press whose answer never came may have deleted it already
+    QString storedNo;
+    if (deleteTokenNo_ != no)
+        deleteToken_.clear();
+    switch (DM->SettlePendingToken(deleteToken_, storedNo)) {
+    case TDM::WriteOutcome::Stored:
+        return concludeDeleted();
+    case TDM::WriteOutcome::Unknown:
+        return false;
+    case TDM::WriteOutcome::NotStored:
+        break;
+    }
+    deleteToken_ = DM->NewWriteToken();
+    deleteTokenNo_ = no;
     try {
         runRetrying([&] {
             Transaction t(DM->CON1());
             rereadStored(no);
+            DM->RecordWriteToken(deleteToken_, no, QStringLiteral("删除"));
             recheckGuards(kind_.auditGuardOnDelete, kind_.settleGuardOnDelete, no);
             QStringList orders;
             if (hasLines()) {
@@ -671,13 +711,23 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
         TMain::ShowInfo(r.message);
         return false;
     } catch (const DbError &e) {
-        TMain::ShowSubmitFailed(e);
-        return false;
+        if (DM->OutcomeAfterFailure(e, deleteToken_, storedNo, QStringLiteral("单据没有删除")) != TDM::WriteOutcome::Stored)
+            return false;
+        return concludeDeleted();
     }
-    header.removeLocal();
+    return concludeDeleted();
+}
+
+bool DocumentRoad::concludeSaved(const QString &no)
+{
+    saveToken_.clear();
+    lines.cancel();
+    header.cancel();
+    setState(Browse);
+    DM->OpenSql(header, QStringLiteral("select * from %1 where 单号=?").arg(listSource()), {no});
     ShowLines();
     AfterCommit(no);
-    TMain::ShowInfo(deleted);
+    TMain::ShowInfo(Say(kind_.savedMessage, no));
     return true;
 }
 

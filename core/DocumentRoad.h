@@ -127,12 +127,19 @@ private:
     // changed it since the list was read) and remembers it for the save.
     bool refreshFromStored();
     void completeOrders(const QStringList &orders);
+    // A save whose answer was lost turned out stored under this number: the form
+    // shows the stored document as after any save.
+    bool concludeSaved(const QString &no);
     void copyStoredIntoScratch();
 
     DocumentKind kind_;
     int state_ = Browse;
     int rememberedWarehouse_ = 0;
     QVariantList storedAtChange_;   // the stored header as 修改 found it
+    // The write tokens of the entry being saved and of the document being deleted
+    // (with its number); kept while a try's outcome is unknown.
+    QString saveToken_;
+    QString deleteToken_, deleteTokenNo_;
 };
 
 } // namespace core

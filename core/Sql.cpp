@@ -99,6 +99,19 @@ int toInt(const QVariant &v)
 
 } // namespace Sql
 
+namespace {
+std::function<void()> &afterCommitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void Transaction::SetAfterCommitHook(std::function<void()> hook)
+{
+    afterCommitHook() = std::move(hook);
+}
+
 Transaction::Transaction(QSqlDatabase db) : db_(std::move(db))
 {
     if (!db_.transaction())
@@ -123,6 +136,9 @@ void Transaction::commit()
         throw DbError(err, QStringLiteral("commit"));
     }
     open_ = false;
+    // a copy: the hook may replace itself
+    if (const std::function<void()> hook = afterCommitHook())
+        hook();
 }
 
 void Transaction::rollback()

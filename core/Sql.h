@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <stdexcept>
 
 class QSqlError;
@@ -36,6 +37,9 @@ public:
     // Two transactions waited on each other, or could not be ordered: the same
     // work may simply be run again.
     bool retryable() const { return sqlState == QLatin1String("40P01") || sqlState == QLatin1String("40001"); }
+    // A row another workstation holds was not freed within the lock time-out, or
+    // the statement ran out of its time: nothing was changed, the work may be tried later.
+    bool timedOut() const { return sqlState == QLatin1String("55P03") || sqlState == QLatin1String("57014"); }
 };
 
 // A check that fails inside a save or delete transaction: the transaction
@@ -76,6 +80,9 @@ public:
     void commit();
     void rollback();
     Transaction(const Transaction &) = delete;
+    // Runs right after the server accepted a COMMIT, before the caller hears of
+    // it (tests use it to lose the answer the way a broken network does).
+    static void SetAfterCommitHook(std::function<void()> hook);
     Transaction &operator=(const Transaction &) = delete;
 
 private:

@@ -5,6 +5,7 @@
 #include "TMain.h"
 #include <QFileInfo>
 #include <QSqlError>
+#include <QTimer>
 #include <QUuid>
 
 namespace core {
@@ -156,6 +157,7 @@ QSqlDatabase TDM::CON2() const
 void TDM::SetBusinessAddress(const ServerAddress &a)
 {
     con1Address_ = a;
+    con1Opened_ = false;
     QSqlDatabase c = QSqlDatabase::database(con1Name_, false);
     ApplyServerAddress(c, a);
 }
@@ -182,7 +184,13 @@ void ApplyServerAddress(QSqlDatabase &db, const ServerAddress &a, int connectTim
     db.setUserName(a.user);
     db.setPassword(a.password);
     db.setDatabaseName(a.database);
-    QString options = QStringLiteral("connect_timeout=%1;application_name=Korvane").arg(connectTimeout);
+    // a server that is off answers nothing: keepalives find an idle dead
+    // connection within about half a minute instead of the system's two hours,
+    // and a statement sent to it is given up after 15 seconds
+    QString options = QStringLiteral("connect_timeout=%1;application_name=Korvane;"
+                                     "keepalives=1;keepalives_idle=10;keepalives_interval=5;keepalives_count=3;"
+                                     "tcp_user_timeout=15000")
+                          .arg(connectTimeout);
     if (!a.sslMode.isEmpty())
         options += QStringLiteral(";sslmode=") + a.sslMode;
     if (!a.rootCert.isEmpty())
@@ -219,10 +227,15 @@ void TDM::openConnection(const QString &name) const
         return;
     if (!c.open())
         throw DbError(c.lastError().text());
+    if (name == con1Name_)
+        con1Opened_ = true;
     if (c.driverName() == QStringLiteral("QPSQL")) {
-        // statements stop after 15 seconds, as the original command time-out
+        // statements stop after 15 seconds, as the original command time-out; a
+        // row another workstation holds is waited for a few seconds only, then
+        // the save ends with its message
         QSqlQuery q(c);
         q.exec(QStringLiteral("set statement_timeout = 15000"));
+        q.exec(QStringLiteral("set lock_timeout = %1").arg(LockTimeoutMs));
     } else if (c.driverName() == QStringLiteral("QSQLITE")) {
         // the scratch tables take a write per scanned or picked line: a write-ahead
         // log without a disk flush per statement keeps that instant, and the file
@@ -231,6 +244,125 @@ void TDM::openConnection(const QString &name) const
         q.exec(QStringLiteral("pragma journal_mode=wal"));
         q.exec(QStringLiteral("pragma synchronous=normal"));
     }
+}
+
+bool TDM::ConnectionLost() const
+{
+    QSqlDatabase c = QSqlDatabase::database(con1Name_, false);
+    if (!c.isValid())
+        return false;
+    // the driver closes a connection whose server went away at the first
+    // statement that finds it so
+    if (!c.isOpen())
+        return con1Opened_;
+    // a trivial statement tells a broken connection from a refused statement;
+    // the client's own errors (no connection, server closed it) carry no SQLSTATE
+    QSqlQuery q(c);
+    if (q.exec(QStringLiteral("select 1")))
+        return false;
+    const QString state = q.lastError().nativeErrorCode().trimmed();
+    return state.isEmpty() || state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P"));
+}
+
+bool TDM::Reconnect()
+{
+    QSqlDatabase c = QSqlDatabase::database(con1Name_, false);
+    c.close();
+    try {
+        openConnection(con1Name_);
+        return true;
+    } catch (const DbError &) {
+        // told once: the next actions open it quietly when the server is back
+        con1Opened_ = false;
+        return false;
+    }
+}
+
+bool TDM::AnswerLostConnection(const QString &context)
+{
+    if (!ConnectionLost())
+        return false;
+    // one question per failed action: the handlers further up see the same failure
+    if (askingReconnect_ || reconnectAnswered_)
+        return true;
+    askingReconnect_ = true;
+    const bool cancelled = TMain::AskCancelled(context + QStringLiteral("与数据库服务器的连接已断开,是否重新连接？"));
+    askingReconnect_ = false;
+    reconnectAnswered_ = true;
+    QTimer::singleShot(0, this, [this] { reconnectAnswered_ = false; });
+    if (cancelled)
+        return true;
+    if (Reconnect())
+        TMain::ShowInfo(QStringLiteral("已重新连接数据库服务器,请再操作一次~!"));
+    else
+        TMain::ShowInfo(QStringLiteral("重新连接数据库服务器失败,请检查网络或服务器是否已经启动~!"));
+    return true;
+}
+
+QString TDM::NewWriteToken()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+void TDM::RecordWriteToken(const QString &token, const QString &no, const QString &action)
+{
+    ExecSql(QStringLiteral("insert into 提交令牌(令牌,单号,动作) values(?,?,?)"), {token, no, action});
+}
+
+QString TDM::SettleWriteToken(const QString &token)
+{
+    if (ConnectionLost() && !Reconnect())
+        throw DbError(QStringLiteral("the server cannot be reached"));
+    // taking the token waits for a transaction that holds it still: its commit
+    // makes the token taken, its rollback leaves it to this spent row
+    QSqlQuery q = Sql::exec(CON1(), QStringLiteral("insert into 提交令牌(令牌,单号,动作) values(?,null,'未提交') "
+                                                   "on conflict (令牌) do nothing returning 令牌"),
+                            {token});
+    if (q.next())
+        return QString();
+    return Sql::scalar(CON1(), QStringLiteral("select coalesce(单号,'') from 提交令牌 where 令牌=? and 动作<>'未提交'"), {token})
+        .toString();
+}
+
+TDM::WriteOutcome TDM::SettlePendingToken(QString &token, QString &storedNo)
+{
+    if (token.isEmpty())
+        return WriteOutcome::NotStored;
+    try {
+        storedNo = SettleWriteToken(token);
+    } catch (const DbError &e) {
+        if (!AnswerLostConnection())
+            TMain::ShowSubmitFailed(e);
+        return WriteOutcome::Unknown;
+    }
+    token.clear();
+    return storedNo.isEmpty() ? WriteOutcome::NotStored : WriteOutcome::Stored;
+}
+
+TDM::WriteOutcome TDM::OutcomeAfterFailure(const DbError &error, QString &token, QString &storedNo, const QString &unsaved)
+{
+    // nothing was changed: another workstation held the row too long
+    if (error.timedOut()) {
+        token.clear();
+        TMain::ShowLockedElsewhere();
+        return WriteOutcome::NotStored;
+    }
+    const bool lost = ConnectionLost();
+    try {
+        storedNo = SettleWriteToken(token);
+    } catch (const DbError &) {
+        // the server is gone: whether the work reached it is told at the next try
+        TMain::ShowInfo(QStringLiteral("与数据库服务器的连接已断开,不能确认单据是否已经提交。请在服务器恢复后再按一次：已经提交的单据不会重复保存~!"));
+        return WriteOutcome::Unknown;
+    }
+    token.clear();
+    if (!storedNo.isEmpty())
+        return WriteOutcome::Stored;
+    if (lost)
+        TMain::ShowInfo(QStringLiteral("与数据库服务器的连接已断开,") + unsaved + QStringLiteral("。连接已经恢复,请再按一次~!"));
+    else
+        TMain::ShowSubmitFailed(error);
+    return WriteOutcome::NotStored;
 }
 
 void TDM::OpenIfClosed(DataSet &q)
@@ -260,9 +392,9 @@ bool TDM::OpenTempQuery(const QString &sql, const QVariantList &params)
     try {
         TempQuery->openSql(CON1(), sql, params);
         return true;
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         TempQuery.reset();
-        TMain::ShowSubmitFailed();
+        TMain::ShowReadFailed(e);
         return false;
     }
 }

@@ -12,6 +12,8 @@
 
 namespace core {
 
+class DbError;
+
 struct ServerAddress {
     QString host;
     int port = 5432;
@@ -25,8 +27,12 @@ struct ServerAddress {
 };
 
 // Points a (closed) connection at a server address. An unreachable server
-// answers within the time-out instead of hanging the program.
-void ApplyServerAddress(QSqlDatabase &db, const ServerAddress &a, int connectTimeout = 10);
+// answers within the time-out (seconds) instead of hanging the program.
+void ApplyServerAddress(QSqlDatabase &db, const ServerAddress &a, int connectTimeout = 4);
+
+// How long a statement of the business connection waits for a row that another
+// workstation holds before it gives up (milliseconds).
+inline constexpr int LockTimeoutMs = 5000;
 
 // The message for a connection that failed on its encryption (the server's
 // certificate refused or unverifiable, no root certificate, a server without
@@ -46,10 +52,50 @@ public:
     // The two connections; each connects on first use (throws DbError when it cannot).
     QSqlDatabase CON1() const;
     QSqlDatabase CON2() const;
+    // The business connection's name, for a look at it that must not connect.
+    QString CON1Name() const { return con1Name_; }
     // Points CON1 at another database; it connects on first use.
     void SetBusinessAddress(const ServerAddress &a);
     ServerAddress BusinessAddress() const { return con1Address_; }
     void SetLocalFile(const QString &path);
+
+    // True when the open business connection no longer reaches the server (the
+    // network broke, the server restarted or stopped); a statement the server
+    // refused leaves the connection in use and answers false. A connection
+    // never opened, or given up after a failed reconnect, is not lost: it
+    // opens at its next use.
+    bool ConnectionLost() const;
+    // Opens the business connection anew; false when the server cannot be reached.
+    bool Reconnect();
+    // Write tokens. A save or delete that a person may press again carries a
+    // token of its own (NewWriteToken), stored by RecordWriteToken inside the
+    // same transaction as the work. After a failure, SettleWriteToken tells the
+    // truth on a connection that works (reconnecting once when it was lost): the
+    // number the work is stored under, or an empty text when it is not stored;
+    // the token is then spent, so a try still under way can never commit it
+    // later. It throws DbError when the server cannot be reached (the outcome
+    // stays unknown and the same token is settled at the next try).
+    static QString NewWriteToken();
+    void RecordWriteToken(const QString &token, const QString &no, const QString &action);
+    QString SettleWriteToken(const QString &token);
+    // Before a new try of a write whose last try's outcome was left unknown
+    // (token not empty): Stored with the number when that try is stored after
+    // all, NotStored (the token cleared) when it is not, Unknown when the server
+    // still cannot be reached (the message has been shown).
+    enum class WriteOutcome { Stored, NotStored, Unknown };
+    WriteOutcome SettlePendingToken(QString &token, QString &storedNo);
+    // After a try of a write failed with this error: Stored with the number when
+    // its token shows it stored after all (the token cleared); otherwise the
+    // message has been shown: a row held elsewhere too long, a connection lost
+    // (`unsaved` names what did not happen), the submit failure, or Unknown when
+    // the server cannot be reached to ask (the token is kept for the next try).
+    WriteOutcome OutcomeAfterFailure(const DbError &error, QString &token, QString &storedNo, const QString &unsaved);
+
+    // After a failed action: when the business connection was lost, puts the
+    // reconnect question (once for one failed action, however many handlers
+    // see the failure), connects again and says how it went, and answers true:
+    // the caller shows nothing more. `context` opens the question.
+    bool AnswerLostConnection(const QString &context = QString());
     // The address of a database on the configured server (catalogue, other sets).
     ServerAddress AddressOf(const QString &database) const;
     static ServerAddress AddressFromSettings(const QString &database);
@@ -120,6 +166,9 @@ public:
 private:
     void openConnection(const QString &name) const;
     QString con1Name_, con2Name_;
+    mutable bool con1Opened_ = false;   // opened since its address was set, and not given up
+    bool askingReconnect_ = false;
+    bool reconnectAnswered_ = false;
     ServerAddress con1Address_;
 };
 

@@ -366,9 +366,9 @@ void TMain::RunItem(const QString &name)
         } else {
             runMenuItem(name);
         }
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         // a right check or a shared query that cannot reach the server
-        ShowSubmitFailed();
+        ShowReadFailed(e);
     }
 }
 
@@ -483,7 +483,14 @@ QWidget *TMain::OpenForm(const QString &className)
         return nullptr;
     }
     const FormRegistry::Way way = FormRegistry::WayOf(className);
-    QWidget *w = FormRegistry::Create(className, way == FormRegistry::Way::MdiChild ? nullptr : this);
+    QWidget *w = nullptr;
+    try {
+        w = FormRegistry::Create(className, way == FormRegistry::Way::MdiChild ? nullptr : this);
+    } catch (const DbError &e) {
+        // a form whose data could not be read does not open as if it had none
+        ShowReadFailed(e);
+        return nullptr;
+    }
     if (!w)
         return nullptr;
     w->setAttribute(Qt::WA_DeleteOnClose);

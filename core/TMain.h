@@ -84,6 +84,11 @@ public:
     // A failed save or delete: a refusal of the database's own checks is shown
     // in its words, any other failure as the submit-failed message.
     static void ShowSubmitFailed(const class DbError &error);
+    // A read that failed: said as such, with why, never as an empty list; a lost
+    // connection is put to the operator as the reconnect question instead.
+    static void ShowReadFailed(const class DbError &error);
+    // A save or delete that waited too long for a row another workstation holds.
+    static void ShowLockedElsewhere();
     static void ShowDeleted();
     static void ShowBusy(const QString &name);
 

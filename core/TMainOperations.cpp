@@ -65,6 +65,9 @@ void TMain::ShowSubmitFailed()
         } catch (...) {
         }
     }
+    // a lost connection is said as such, and may be opened again
+    if (DM && DM->AnswerLostConnection())
+        return;
     ShowInfo(QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
 }
 
@@ -74,8 +77,27 @@ void TMain::ShowSubmitFailed(const DbError &error)
         ShowInfo(error.serverMessage);
     else if (!error.connectionLost())
         ShowInfo(refusalText(error));
-    else
+    else if (!DM || !DM->AnswerLostConnection())
         ShowInfo(QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
+}
+
+void TMain::ShowReadFailed(const DbError &error)
+{
+    if (DM && DM->AnswerLostConnection(QStringLiteral("读取数据不成功：")))
+        return;
+    QString why;
+    if (error.timedOut())
+        why = QStringLiteral("服务器繁忙,等待超时");
+    else if (!error.serverMessage.isEmpty())
+        why = error.serverMessage;
+    else
+        why = QStringLiteral("服务器没有回答");
+    ShowInfo(QStringLiteral("从主机服务器读取数据不成功（") + why + QStringLiteral("），请检查网络或服务器后再试~!"));
+}
+
+void TMain::ShowLockedElsewhere()
+{
+    ShowInfo(QStringLiteral("其它操作员正在修改本单据,请稍候再试~!"));
 }
 
 void TMain::ShowDeleted()
@@ -165,6 +187,9 @@ bool TMain::SyncServerTime()
         G.ServerTimeText = G.ServerTime.toString(QStringLiteral("HH:mm:ss"));
         return false;
     } catch (const DbError &) {
+        // a connection that broke is put to the operator once, to be opened again
+        if (DM && DM->AnswerLostConnection())
+            return true;
         ShowInfo(QStringLiteral("连接服务器失败,请检查是否正常连接服务器~!"));
         return true;
     }

@@ -58,7 +58,10 @@ int main(int argc, char *argv[])
     registerServiceForms();
     registerReportForms();
 
-    // 3. the objects that live for the whole run, in this order
+    // 3. the objects that live for the whole run, in this order. The data module
+    // object is built first though, so that it goes last: every form, with its
+    // queries, is gone before the connections close.
+    TDM dm;
     TMain mainWindow;
     try {
         mainWindow.FormCreate();
@@ -68,7 +71,6 @@ int main(int argc, char *argv[])
     }
     if (TMain::Terminated())
         return 0;
-    TDM dm;
     DM = &dm;
     dm.DataModuleCreate();
     Tlogin loginForm;

@@ -113,7 +113,30 @@ InstantSettlement::Outcome InstantSettlement::Confirm(const QString &accountName
     if (TMain::SyncServerTime())
         return Outcome::Refused;
 
+    auto settled = [&](const QString &no, Money amount, const QString &amountText) {
+        settledBefore += amount;
+        if (voucherNo)
+            *voucherNo = no;
+        // told once the voucher is safely stored
+        TMain::ShowInfo(L("本次业务") + kind + L("成功,") + kind + L("金额(") + amountText + L(")"));
+        return Outcome::Settled;
+    };
+    // an earlier press whose answer never came may have settled already
     QString no;
+    if (tokenRow_ != rowId_)
+        token_.clear();
+    switch (DM->SettlePendingToken(token_, no)) {
+    case TDM::WriteOutcome::Stored:
+        return settled(no, tokenAmount_, tokenAmountText_);
+    case TDM::WriteOutcome::Unknown:
+        return Outcome::Failed;
+    case TDM::WriteOutcome::NotStored:
+        break;
+    }
+    token_ = DM->NewWriteToken();
+    tokenRow_ = rowId_;
+    tokenAmount_ = amount;
+    tokenAmountText_ = amountText;
     try {
         Transaction t(DM->CON1());
         // what is left to settle is read again with the row locked, so neither
@@ -136,6 +159,7 @@ InstantSettlement::Outcome InstantSettlement::Confirm(const QString &accountName
         // the number is taken here; workstations taking numbers of this kind wait for each other
         Sql::exec(DM->CON1(), L("select pg_advisory_xact_lock(hashtext(?))"), {voucherTable()});
         no = NextVoucherNo();
+        DM->RecordWriteToken(token_, no, L("结算"));
         const QString serial = NextSerialNo();
         const QString dateColumn = type == 2 ? L("付款日期") : L("收款日期");
         Sql::exec(DM->CON1(),
@@ -153,16 +177,13 @@ InstantSettlement::Outcome InstantSettlement::Confirm(const QString &accountName
     } catch (const Refusal &r) {
         TMain::ShowInfo(r.message);
         return Outcome::Refused;
-    } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
-        return Outcome::Failed;
+    } catch (const DbError &e) {
+        if (DM->OutcomeAfterFailure(e, token_, no, kindWord() + L("没有完成")) != TDM::WriteOutcome::Stored)
+            return Outcome::Failed;
+        return settled(no, amount, amountText);
     }
-    settledBefore += amount;
-    if (voucherNo)
-        *voucherNo = no;
-    // told once the voucher is safely stored
-    TMain::ShowInfo(L("本次业务") + kind + L("成功,") + kind + L("金额(") + amountText + L(")"));
-    return Outcome::Settled;
+    token_.clear();
+    return settled(no, amount, amountText);
 }
 
 // ---------------------------------------------------------------- the dialog

@@ -51,6 +51,11 @@ public:
 
 private:
     int rowId_ = 0;            // the 借贷结算 row loaded
+    // The write token of the last try whose outcome was left unknown, with what it settled.
+    QString token_;
+    int tokenRow_ = 0;
+    Money tokenAmount_;
+    QString tokenAmountText_;
 };
 
 class Tpaymoney : public QDialog, public SettlementDialog {

@@ -183,6 +183,8 @@ private slots:
                 notOpened << f;
         QVERIFY2(notOpened.isEmpty(), qPrintable(notOpened.join(QLatin1Char(',')) + QLatin1Char('\n') + p.story()));
         QVERIFY2(p.run().said(QStringLiteral("quitting")), qPrintable(p.story()));
+        // every query closed before its connection at the end
+        QVERIFY2(!p.run().output.contains(QStringLiteral("is still in use")), qPrintable(p.story()));
         // nothing went wrong on the way: no message of a failed read or save
         const QStringList messages = p.run().lines(QStringLiteral("message"));
         for (const QString &m : messages)
