@@ -220,11 +220,14 @@ private slots:
         QCOMPARE(env->scalar(QStringLiteral("select shopid||'/'||业务金额 from 业务跟进")).toString(), QStringLiteral("2/120.0000"));
     }
 
-    void openTempQueryFailureShowsTheSubmitMessage()
+    void openTempQueryFailureSaysTheReadFailed()
     {
         QVERIFY(!env->dm().OpenTempQuery(QStringLiteral("select * from 不存在的表")));
         QVERIFY(!env->dm().TempQuery);
-        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功：数据库拒绝执行本次操作(代码 42P01),请检查操作是否适当~!"));
+        // a read that failed says so, with the server's reason, and is no submit failure
+        const QString said = env->messages().last();
+        QVERIFY2(said.startsWith(QStringLiteral("从主机服务器读取数据不成功（")) && said.contains(QStringLiteral("不存在的表")),
+                 qPrintable(said));
     }
 
     // A statement the database refuses is told as what it is, wherever it is
@@ -287,9 +290,15 @@ private slots:
             TMain::ShowSubmitFailed();
         }
         QVERIFY(failed);
-        QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功，请检查：1、操作是否适当。  2、网络是否已经断开!"));
-        con.close();
-        QVERIFY(con.open());
+        // never told as a refusal of the database: the lost connection is offered again
+        const QStringList said = env->messages().texts();
+        QVERIFY2(said.join(QLatin1Char('|')).contains(QStringLiteral("与数据库服务器的连接已断开,是否重新连接？")),
+                 qPrintable(said.join(QLatin1Char('|'))));
+        for (const QString &t : said)
+            QVERIFY2(!t.contains(QStringLiteral("数据库拒绝")), qPrintable(t));
+        QCOMPARE(env->messages().last(), QStringLiteral("已重新连接数据库服务器,请再操作一次~!"));
+        con = env->dm().CON1();
+        QVERIFY(con.isOpen() || con.open());
     }
 
     void failedSaveRollsBackWhole()

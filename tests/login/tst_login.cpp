@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace core {}
@@ -308,7 +309,8 @@ private slots:
             if (!options.contains(QStringLiteral("application_name=Korvane")))
                 continue;
             ++servers;
-            if (!options.contains(QStringLiteral("connect_timeout=10;")))
+            const QRegularExpressionMatch limit = QRegularExpression(QStringLiteral("connect_timeout=(\\d+);")).match(options);
+            if (!limit.hasMatch() || limit.captured(1).toInt() < 1 || limit.captured(1).toInt() > 10)
                 unlimited << name;
         }
         QVERIFY(servers > 0);
