@@ -25,7 +25,7 @@ $(ODR)/CMakeCache.txt:
 	cmake -S . -B $(ODR) -DCMAKE_BUILD_TYPE=Release -DKORVANE_ODR_CHECK=ON
 
 odr: deps $(ODR)/CMakeCache.txt
-	cmake --build $(ODR) -j $(JOBS)
+	cmake --build $(ODR) -j $(JOBS) --target Korvane Bexwell Farlink Hostmate
 
 test: build odr
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 $(if $(TESTS),-R '$(TESTS)')

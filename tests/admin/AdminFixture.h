@@ -8,8 +8,7 @@
 #include <QSqlError>
 #include <QUuid>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 inline QString fixtureSql()
 {

@@ -25,8 +25,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 namespace {
 void shot(QWidget *w, const QString &name)

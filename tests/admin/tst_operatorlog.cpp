@@ -8,8 +8,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 class TstOperatorLog : public QObject {
     Q_OBJECT

@@ -9,8 +9,7 @@
 #include "Tlogin.h"
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 using namespace OperatorAdmin;
 

@@ -12,8 +12,7 @@
 #include <QSettings>
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 using namespace OrganisationAdmin;
 

@@ -8,10 +8,7 @@
 #include "TMain.h"
 #include <QtTest>
 
-namespace core {}
-namespace archives {}
-using namespace core;
-using namespace archives;
+#include "Libraries.h"
 
 namespace {
 

@@ -5,8 +5,7 @@
 #include "WorkstationAdmin.h"
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 using WorkstationAdmin::Machines;
 

@@ -8,8 +8,7 @@
 #include "TestEnv.h"
 #include <QObject>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 inline void seedArchive(TestEnv &env)
 {

@@ -19,10 +19,7 @@
 #include <cstdio>
 #include <xlsxwriter.h>
 
-namespace core {}
-namespace archives {}
-using namespace core;
-using namespace archives;
+#include "Libraries.h"
 
 namespace {
 

@@ -14,10 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace core {}
-namespace archives {}
-using namespace core;
-using namespace archives;
+#include "Libraries.h"
 
 namespace {
 

@@ -14,10 +14,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-namespace core {}
-namespace archives {}
-using namespace core;
-using namespace archives;
+#include "Libraries.h"
 
 namespace {
 void save(QWidget &w, const QString &dir, const QString &name)

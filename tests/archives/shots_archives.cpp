@@ -16,10 +16,7 @@
 #include <QLineEdit>
 #include <QTreeView>
 
-namespace core {}
-namespace archives {}
-using namespace core;
-using namespace archives;
+#include "Libraries.h"
 
 int main(int argc, char **argv)
 {

@@ -12,10 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace core {}
-namespace archives {}
-using namespace core;
-using namespace archives;
+#include "Libraries.h"
 
 class TstArchiveMenu : public QObject {
     Q_OBJECT

@@ -19,10 +19,7 @@
 #include <atomic>
 #include <thread>
 
-namespace core {}
-namespace archives {}
-using namespace core;
-using namespace archives;
+#include "Libraries.h"
 
 namespace {
 

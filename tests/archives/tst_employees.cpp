@@ -15,10 +15,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-namespace core {}
-namespace archives {}
-using namespace core;
-using namespace archives;
+#include "Libraries.h"
 
 class TstEmployees : public QObject {
     Q_OBJECT

@@ -19,10 +19,7 @@
 #include <xlsxwriter.h>
 #include <zip.h>
 
-namespace core {}
-namespace archives {}
-using namespace core;
-using namespace archives;
+#include "Libraries.h"
 
 using ArchiveImport::Kind;
 

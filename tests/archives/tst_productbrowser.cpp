@@ -12,10 +12,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-namespace core {}
-namespace archives {}
-using namespace core;
-using namespace archives;
+#include "Libraries.h"
 
 class TstProductBrowser : public QObject {
     Q_OBJECT

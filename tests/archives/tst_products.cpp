@@ -19,10 +19,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-namespace core {}
-namespace archives {}
-using namespace core;
-using namespace archives;
+#include "Libraries.h"
 
 namespace {
 

@@ -21,10 +21,7 @@
 #include <QAbstractItemView>
 #include <QtTest>
 
-namespace core {}
-namespace archives {}
-using namespace core;
-using namespace archives;
+#include "Libraries.h"
 
 class TstSelectDialog : public QObject {
     Q_OBJECT

@@ -13,10 +13,7 @@
 #include <QtTest>
 #include <functional>
 
-namespace core {}
-namespace archives {}
-using namespace core;
-using namespace archives;
+#include "Libraries.h"
 
 namespace {
 

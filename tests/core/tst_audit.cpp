@@ -14,8 +14,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 class TstAudit : public QObject {
     Q_OBJECT

@@ -12,8 +12,7 @@
 #include <QProcess>
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 class TstBackup : public QObject {
     Q_OBJECT

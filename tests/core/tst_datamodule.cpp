@@ -8,8 +8,7 @@
 #include <QSqlDatabase>
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 
 class TstDataModule : public QObject {

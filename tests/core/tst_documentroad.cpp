@@ -11,8 +11,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 namespace {
 

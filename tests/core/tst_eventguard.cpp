@@ -8,8 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 class TstEventGuard : public QObject {
     Q_OBJECT

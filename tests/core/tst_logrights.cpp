@@ -6,8 +6,7 @@
 #include "Tlogin.h"
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 class TstLogRights : public QObject {
     Q_OBJECT

@@ -7,8 +7,7 @@
 #include "TestEnv.h"
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 class TstNumbers : public QObject {
     Q_OBJECT

@@ -11,8 +11,7 @@
 #include <atomic>
 #include <thread>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 namespace {
 

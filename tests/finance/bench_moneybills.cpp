@@ -16,10 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace core {}
-namespace finance {}
-using namespace core;
-using namespace finance;
+#include "Libraries.h"
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }

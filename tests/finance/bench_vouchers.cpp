@@ -12,10 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace core {}
-namespace finance {}
-using namespace core;
-using namespace finance;
+#include "Libraries.h"
 
 namespace {
 

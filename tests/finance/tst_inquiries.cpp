@@ -24,14 +24,7 @@
 #include <QTreeView>
 #include <QtTest>
 
-namespace core {}
-namespace archives {}
-namespace trade {}
-namespace finance {}
-using namespace core;
-using namespace archives;
-using namespace trade;
-using namespace finance;
+#include "Libraries.h"
 
 
 namespace {

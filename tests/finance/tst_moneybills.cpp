@@ -27,10 +27,7 @@
 #include <QTreeView>
 #include <QtTest>
 
-namespace core {}
-namespace finance {}
-using namespace core;
-using namespace finance;
+#include "Libraries.h"
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }

@@ -8,8 +8,7 @@
 #include <QVector>
 #include <QXmlStreamReader>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 inline QByteArray unzipMember(const QString &file, const QString &member)
 {

@@ -9,8 +9,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 namespace {
 

@@ -15,8 +15,7 @@
 #include <QHeaderView>
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }

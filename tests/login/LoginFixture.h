@@ -16,8 +16,7 @@
 #include <QUuid>
 #include <memory>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 // Runs one statement on a database of the test server.
 inline void execOn(const QString &database, const QString &sql, const QVariantList &params = {})

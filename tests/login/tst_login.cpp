@@ -15,8 +15,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 class TstLogin : public QObject {
     Q_OBJECT

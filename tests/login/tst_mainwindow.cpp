@@ -35,8 +35,7 @@
 #include "Walk.h"
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 namespace {
 // A stand-in form of a later library, registered under a real class name.

@@ -27,12 +27,7 @@
 #include <QtTest>
 #include <memory>
 
-namespace core {}
-namespace archives {}
-namespace trade {}
-using namespace core;
-using namespace archives;
-using namespace trade;
+#include "Libraries.h"
 
 
 namespace {

@@ -4,8 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 class TstStartup : public QObject {
     Q_OBJECT

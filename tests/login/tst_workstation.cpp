@@ -10,8 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 class TstWorkstation : public QObject {
     Q_OBJECT

@@ -19,8 +19,7 @@
 #include <QProcess>
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 namespace {
 

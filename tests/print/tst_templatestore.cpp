@@ -15,8 +15,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 class TstTemplateStore : public QObject {
     Q_OBJECT

@@ -24,10 +24,7 @@
 #include <cstdio>
 #include <sys/resource.h>
 
-namespace core {}
-namespace reports {}
-using namespace core;
-using namespace reports;
+#include "Libraries.h"
 
 namespace {
 

@@ -22,10 +22,7 @@
 #include <QInputMethodEvent>
 #include <QtTest>
 
-namespace core {}
-namespace reports {}
-using namespace core;
-using namespace reports;
+#include "Libraries.h"
 
 
 namespace {

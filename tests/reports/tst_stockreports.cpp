@@ -24,10 +24,7 @@
 #include <QThread>
 #include <QtTest>
 
-namespace core {}
-namespace reports {}
-using namespace core;
-using namespace reports;
+#include "Libraries.h"
 
 
 namespace {

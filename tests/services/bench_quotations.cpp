@@ -16,10 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace core {}
-namespace services {}
-using namespace core;
-using namespace services;
+#include "Libraries.h"
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }

@@ -26,12 +26,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-namespace core {}
-namespace archives {}
-namespace services {}
-using namespace core;
-using namespace archives;
-using namespace services;
+#include "Libraries.h"
 
 
 namespace {

@@ -14,10 +14,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace core {}
-namespace services {}
-using namespace core;
-using namespace services;
+#include "Libraries.h"
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }

@@ -19,12 +19,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace core {}
-namespace trade {}
-namespace services {}
-using namespace core;
-using namespace trade;
-using namespace services;
+#include "Libraries.h"
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }

@@ -25,12 +25,7 @@
 #include <QTreeView>
 #include <QtTest>
 
-namespace core {}
-namespace archives {}
-namespace services {}
-using namespace core;
-using namespace archives;
-using namespace services;
+#include "Libraries.h"
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }

@@ -24,12 +24,7 @@
 #include <atomic>
 #include <thread>
 
-namespace core {}
-namespace trade {}
-namespace services {}
-using namespace core;
-using namespace trade;
-using namespace services;
+#include "Libraries.h"
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }

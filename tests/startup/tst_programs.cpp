@@ -16,8 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 namespace {
 

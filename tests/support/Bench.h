@@ -9,8 +9,7 @@
 #include <QVector>
 #include <algorithm>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 namespace Bench {
 

@@ -13,8 +13,7 @@
 #include <atomic>
 #include <cstdlib>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 namespace {
 

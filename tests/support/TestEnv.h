@@ -11,8 +11,7 @@
 #include <QVariant>
 #include <memory>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 class TestEnv {
 public:

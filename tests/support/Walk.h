@@ -11,8 +11,7 @@
 #include <QStringList>
 #include <Qt>
 
-namespace core {}
-using namespace core;
+#include "Libraries.h"
 
 namespace core { class Grid; }
 class QAbstractItemView;

@@ -16,10 +16,7 @@
 #include <QUuid>
 #include <QtTest>
 
-namespace core {}
-namespace tools {}
-using namespace core;
-using namespace tools;
+#include "Libraries.h"
 
 namespace {
 

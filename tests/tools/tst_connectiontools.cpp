@@ -16,10 +16,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace core {}
-namespace tools {}
-using namespace core;
-using namespace tools;
+#include "Libraries.h"
 
 using ConnectionSettings::Box;
 

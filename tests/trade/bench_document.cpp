@@ -12,10 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace core {}
-namespace trade {}
-using namespace core;
-using namespace trade;
+#include "Libraries.h"
 
 namespace {
 

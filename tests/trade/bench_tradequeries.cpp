@@ -26,10 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace core {}
-namespace trade {}
-using namespace core;
-using namespace trade;
+#include "Libraries.h"
 
 using namespace TradeQuery;
 

@@ -21,12 +21,7 @@
 #include <QUuid>
 #include <QtTest>
 
-namespace core {}
-namespace archives {}
-namespace trade {}
-using namespace core;
-using namespace archives;
-using namespace trade;
+#include "Libraries.h"
 
 namespace {
 const QString Question = QStringLiteral("与数据库服务器的连接已断开,是否重新连接？ 选择 OK 确定、Cencel 取消！");

@@ -9,10 +9,7 @@
 #include "Txscc.h"
 #include <QtTest>
 
-namespace core {}
-namespace trade {}
-using namespace core;
-using namespace trade;
+#include "Libraries.h"
 
 
 class TstOpenBill : public QObject {

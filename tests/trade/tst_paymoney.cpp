@@ -16,10 +16,7 @@
 #include <atomic>
 #include <thread>
 
-namespace core {}
-namespace trade {}
-using namespace core;
-using namespace trade;
+#include "Libraries.h"
 
 class TstPaymoney : public QObject {
     Q_OBJECT

@@ -22,10 +22,7 @@
 #include <QtTest>
 #include <algorithm>
 
-namespace core {}
-namespace trade {}
-using namespace core;
-using namespace trade;
+#include "Libraries.h"
 
 
 class TstPos : public QObject {

@@ -2,10 +2,7 @@
 #include "SalesMath.h"
 #include <QtTest>
 
-namespace core {}
-namespace trade {}
-using namespace core;
-using namespace trade;
+#include "Libraries.h"
 
 class TstSalesMath : public QObject {
     Q_OBJECT

@@ -16,10 +16,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace core {}
-namespace trade {}
-using namespace core;
-using namespace trade;
+#include "Libraries.h"
 
 
 class TstSerials : public QObject {

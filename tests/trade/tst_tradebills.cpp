@@ -25,12 +25,7 @@
 #include <atomic>
 #include <thread>
 
-namespace core {}
-namespace archives {}
-namespace trade {}
-using namespace core;
-using namespace archives;
-using namespace trade;
+#include "Libraries.h"
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }

@@ -25,10 +25,7 @@
 #include <QSqlRecord>
 #include <QtTest>
 
-namespace core {}
-namespace trade {}
-using namespace core;
-using namespace trade;
+#include "Libraries.h"
 
 
 using namespace TradeQuery;

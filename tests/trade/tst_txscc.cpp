@@ -19,12 +19,7 @@
 #include <QStyle>
 #include <QtTest>
 
-namespace core {}
-namespace archives {}
-namespace trade {}
-using namespace core;
-using namespace archives;
-using namespace trade;
+#include "Libraries.h"
 
 class TstTxscc : public QObject {
     Q_OBJECT

@@ -35,14 +35,7 @@
 #include <memory>
 #include <optional>
 
-namespace core {}
-namespace archives {}
-namespace trade {}
-namespace warehouse {}
-using namespace core;
-using namespace archives;
-using namespace trade;
-using namespace warehouse;
+#include "Libraries.h"
 
 
 namespace {

@@ -24,20 +24,7 @@
 #include <QToolBar>
 #include <QtTest>
 
-namespace core {}
-namespace archives {}
-namespace trade {}
-namespace warehouse {}
-namespace finance {}
-namespace services {}
-namespace reports {}
-using namespace core;
-using namespace archives;
-using namespace trade;
-using namespace warehouse;
-using namespace finance;
-using namespace services;
-using namespace reports;
+#include "Libraries.h"
 
 
 class TstWholeMenu : public QObject {

@@ -13,10 +13,7 @@
 #include <sys/resource.h>
 #include <xlsxwriter.h>
 
-namespace core {}
-namespace warehouse {}
-using namespace core;
-using namespace warehouse;
+#include "../support/Libraries.h"
 
 namespace {
 

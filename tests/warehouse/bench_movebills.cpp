@@ -14,10 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace core {}
-namespace warehouse {}
-using namespace core;
-using namespace warehouse;
+#include "Libraries.h"
 
 namespace {
 

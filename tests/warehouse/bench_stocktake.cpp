@@ -14,10 +14,7 @@
 #include <QtTest>
 #include <cstdio>
 
-namespace core {}
-namespace warehouse {}
-using namespace core;
-using namespace warehouse;
+#include "Libraries.h"
 
 namespace {
 double ms(QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }

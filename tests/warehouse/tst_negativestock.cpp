@@ -15,10 +15,7 @@
 #include <QTreeView>
 #include <QtTest>
 
-namespace core {}
-namespace warehouse {}
-using namespace core;
-using namespace warehouse;
+#include "Libraries.h"
 
 
 namespace {

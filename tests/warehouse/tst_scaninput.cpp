@@ -16,10 +16,7 @@
 #include <QStringEncoder>
 #include <QtTest>
 
-namespace core {}
-namespace warehouse {}
-using namespace core;
-using namespace warehouse;
+#include "Libraries.h"
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }

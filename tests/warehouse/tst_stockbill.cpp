@@ -16,12 +16,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace core {}
-namespace archives {}
-namespace warehouse {}
-using namespace core;
-using namespace archives;
-using namespace warehouse;
+#include "Libraries.h"
 
 Q_DECLARE_METATYPE(StockBillMember)
 

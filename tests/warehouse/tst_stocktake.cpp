@@ -15,12 +15,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace core {}
-namespace archives {}
-namespace warehouse {}
-using namespace core;
-using namespace archives;
-using namespace warehouse;
+#include "Libraries.h"
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }

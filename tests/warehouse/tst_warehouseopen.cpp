@@ -9,10 +9,7 @@
 #include "TestEnv.h"
 #include <QtTest>
 
-namespace core {}
-namespace warehouse {}
-using namespace core;
-using namespace warehouse;
+#include "Libraries.h"
 
 
 class TstWarehouseOpen : public QObject {
