@@ -2,7 +2,11 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "OperationLog.h"
+#include "ServerTime.h"
 #include "ArchivesNamespace.h"
 
 namespace archives {
@@ -94,7 +98,7 @@ int Archive::TakeKey(const QString &table, const QString &column)
 {
     Sql::exec(DM->CON1(), QStringLiteral("select pg_advisory_xact_lock(hashtext(?))"),
               {QStringLiteral("archive key ") + Sql::ident(table)});
-    return TMain::NextId(table, column);
+    return Numbers::NextId(table, column);
 }
 
 bool Archive::BeginNew()
@@ -106,13 +110,13 @@ bool Archive::BeginNew()
             Reload();
         list.append();
         if (!kind_.keyFromDatabase)
-            list.setValue(kind_.keyColumn, TMain::NextId(kind_.table, kind_.keyColumn));
+            list.setValue(kind_.keyColumn, Numbers::NextId(kind_.table, kind_.keyColumn));
         if (list.hasField(QStringLiteral("shopid")))
             list.setValue(QStringLiteral("shopid"), G.OperatorShopId);
         SetNewDefaults();
     } catch (const DbError &) {
         list.cancel();
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     setState(New);
@@ -155,7 +159,7 @@ void Archive::RereadCurrent()
             list.removeLocal();
     } catch (const DbError &) {
         list.cancel();
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     emit recordShown();
 }
@@ -189,14 +193,14 @@ bool Archive::unchangedSince(const DataSet &stored) const
 
 bool Archive::BeginChange()
 {
-    if (editing() || TMain::NoDataToOperate(list))
+    if (editing() || Guards::NoDataToOperate(list))
         return false;
     try {
         // the change starts from the record as it is stored now: what another
         // workstation saved since the list was read is shown, one it deleted is gone
         DataSet stored;
         if (!readStored(stored, false)) {
-            TMain::ShowInfo(kind_.deletedElsewhere);
+            Messages::ShowInfo(kind_.deletedElsewhere);
             forgetRecord();
             return false;
         }
@@ -210,7 +214,7 @@ bool Archive::BeginChange()
         RememberAtChange();
     } catch (const DbError &) {
         list.cancel();
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     setState(Modify);
@@ -234,18 +238,18 @@ bool Archive::Validate()
         if (message.isEmpty())
             continue;
         if (c.question) {
-            if (TMain::AskCancelled(message))
+            if (Messages::AskCancelled(message))
                 return false;
             continue;
         }
-        TMain::ShowInfo(message);
+        Messages::ShowInfo(message);
         if (c.warning)
             continue;
         emit focusRequested(c.field);
         return false;
     }
     if (kind_.retakeKeyAtCheck && state_ == New) {
-        const int k = TMain::NextId(kind_.table, kind_.keyColumn);
+        const int k = Numbers::NextId(kind_.table, kind_.keyColumn);
         if (k != key())
             setValue(kind_.keyColumn, k);
     }
@@ -271,7 +275,7 @@ bool Archive::Save()
         if (!Validate())
             return false;
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     if (askOnSave_) {
@@ -279,10 +283,10 @@ bool Archive::Save()
         const QString word = state_ == New ? QStringLiteral("新增") : QStringLiteral("修改");
         const QString question = kind_.saveQuestion.contains(QStringLiteral("%2")) ? kind_.saveQuestion.arg(name, word)
                                                                                    : kind_.saveQuestion.arg(name);
-        if (TMain::AskCancelled(question))
+        if (Messages::AskCancelled(question))
             return false;
     }
-    if (TMain::SyncServerTime())
+    if (ServerTime::Sync())
         return false;
 
     // what the transaction sets in the record goes back when it fails
@@ -314,27 +318,27 @@ bool Archive::Save()
         written = writeRecord();
         WrittenExtra(written);
         if (kind_.logSave)
-            TMain::LogOperation(action, RecordName(Naming::SaveLog));
+            OperationLog::Write(action, RecordName(Naming::SaveLog));
         t.commit();
     } catch (const DbError &) {
         restore();
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     } catch (const Refusal &r) {
         restore();
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         return false;
     }
     list.postLocal(written);
     setState(Browse);
     if (!kind_.savedMessage.isEmpty())
-        TMain::ShowInfo(kind_.savedMessage);
+        Messages::ShowInfo(kind_.savedMessage);
     // shown as stored: what the database keeps, and what the next change compares
     RereadCurrent();
     try {
         AfterSave();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     emit saved();
     emit recordShown();
@@ -343,7 +347,7 @@ bool Archive::Save()
 
 bool Archive::Delete()
 {
-    if (editing() || TMain::NoDataToOperate(list))
+    if (editing() || Guards::NoDataToOperate(list))
         return false;
     const int id = key();
     try {
@@ -351,50 +355,50 @@ bool Archive::Delete()
             return false;
         for (const ArchiveUse &u : kind_.uses) {
             if (DM->RecordExists(u.table, u.column, id)) {
-                TMain::ShowInfo(u.message);
+                Messages::ShowInfo(u.message);
                 return false;
             }
         }
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
-    if (TMain::AskCancelled(kind_.deleteQuestion.arg(RecordName(Naming::DeleteQuestion))))
+    if (Messages::AskCancelled(kind_.deleteQuestion.arg(RecordName(Naming::DeleteQuestion))))
         return false;
-    if (TMain::SyncServerTime())
+    if (ServerTime::Sync())
         return false;
     try {
         Transaction t(DM->CON1());
         DataSet stored;
         if (!readStored(stored, true)) {
             t.rollback();
-            TMain::ShowInfo(kind_.deletedElsewhere);
+            Messages::ShowInfo(kind_.deletedElsewhere);
             forgetRecord();
             return false;
         }
         DeleteExtra();
-        TMain::LogOperation(kind_.deleteLog, RecordName(Naming::DeleteLog));
+        OperationLog::Write(kind_.deleteLog, RecordName(Naming::DeleteLog));
         DM->DeleteByKey(kind_.table, kind_.keyColumn, id);
         t.commit();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     } catch (const Refusal &r) {
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         return false;
     }
     try {
         Reload();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     // said only once the commit has gone through
     if (!kind_.deletedMessage.isEmpty())
-        TMain::ShowInfo(kind_.deletedMessage);
+        Messages::ShowInfo(kind_.deletedMessage);
     try {
         AfterDelete();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     emit deleted();
     emit recordShown();

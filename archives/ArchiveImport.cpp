@@ -4,7 +4,7 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Numbers.h"
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -257,7 +257,7 @@ bool Check(const WorkbookSheet &sheet, Kind kind, QVector<PreparedRow> *rows, QV
             if (name.isEmpty())
                 continue;
             const QString category = kind == Kind::Customers ? QStringLiteral("往来客商") : QStringLiteral("采购供应商");
-            p.values = {category, name, TMain::PinyinInitials(name), t[S("联系人")], t[S("电话")], t[S("地址")], t[S("地区")],
+            p.values = {category, name, Numbers::PinyinInitials(name), t[S("联系人")], t[S("电话")], t[S("地址")], t[S("地区")],
                         t[S("QQ")], t[S("邮箱")], t[S("VIP号")], t[S("传真")], t[S("备注")]};
             p.dupKeys[0] = dupKey(name);
             p.dupKeys[1] = t[S("联系人")].isEmpty() ? QString() : dupKey(t[S("联系人")]);

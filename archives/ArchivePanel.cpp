@@ -4,8 +4,9 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TGG.h"
-#include "Tlogin.h"
+#include "FormParts.h"
+#include "GridTools.h"
+#include "Session.h"
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -181,7 +182,7 @@ void ArchivePanel::stateChanged(int state)
 {
     const bool editing = state != Archive::Browse;
     if (first_ && second_ && (first_->text() == NewCaption) == editing)
-        TGG::ToggleEditButtons(first_, second_, {});
+        FormParts::ToggleEditButtons(first_, second_, {});
     for (const QPointer<QAbstractButton> &b : further_)
         if (b)
             b->setEnabled(!editing);
@@ -385,9 +386,9 @@ bool ArchivePanel::eventFilter(QObject *watched, QEvent *event)
 
 bool ArchivePanel::Export(Grid *grid, const QString &title)
 {
-    if (!Tlogin::CheckRight(235))
+    if (!Session::CheckRight(235))
         return false;
-    return Tlogin::SaveGridAsExcel(grid, title);
+    return GridTools::SaveGridAsExcel(grid, title);
 }
 
 void ArchivePanel::FillOrganisations(QComboBox *box, bool ownOnly)

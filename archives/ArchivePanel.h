@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include "ArchivesNamespace.h"
 
 class QAbstractButton;

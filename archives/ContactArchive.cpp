@@ -2,7 +2,8 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Messages.h"
+#include "Numbers.h"
 #include "ArchivesNamespace.h"
 
 namespace archives {
@@ -184,7 +185,7 @@ void ContactArchive::Open()
 bool ContactArchive::Search(int mode, const QString &text, bool includeOtherCategories)
 {
     if (mode != All && text.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("查询数据不能为空,请输入内容按查找键或 Enter 键进行查询~!"));
+        Messages::ShowInfo(QStringLiteral("查询数据不能为空,请输入内容按查找键或 Enter 键进行查询~!"));
         return false;
     }
     QString condition;
@@ -241,7 +242,7 @@ bool ContactArchive::RefuseDelete()
 void ContactArchive::FieldChanged(const QString &field)
 {
     if (editing() && field == Name)
-        setValue(QStringLiteral("助记码"), TMain::PinyinInitials(text(Name)));
+        setValue(QStringLiteral("助记码"), Numbers::PinyinInitials(text(Name)));
 }
 
 } // namespace archives

@@ -2,7 +2,7 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Messages.h"
 #include "ArchivesNamespace.h"
 
 namespace archives {
@@ -106,7 +106,7 @@ void EmployeeArchive::Open()
 bool EmployeeArchive::Search(int mode, const QString &text)
 {
     if (mode != All && text.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("查询数据不能为空,请输入内容按查找键或 Enter 键进行查询~!"));
+        Messages::ShowInfo(QStringLiteral("查询数据不能为空,请输入内容按查找键或 Enter 键进行查询~!"));
         return false;
     }
     const QString like = Sql::likeContains(text);

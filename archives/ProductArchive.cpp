@@ -3,8 +3,8 @@
 #include "Messages.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "Numbers.h"
+#include "Session.h"
 #include "ArchivesNamespace.h"
 
 namespace archives {
@@ -232,7 +232,7 @@ void ProductArchive::LinkProduct(int id, const QString &name)
 bool ProductArchive::ClearLink()
 {
     if (!editing()) {
-        TMain::ShowInfo(QStringLiteral("请先按修改再进行取消关联~!"));
+        Messages::ShowInfo(QStringLiteral("请先按修改再进行取消关联~!"));
         return false;
     }
     setValue(Link, QStringLiteral("0"));
@@ -242,13 +242,13 @@ bool ProductArchive::ClearLink()
 void ProductArchive::MakeMnemonic()
 {
     if (editing())
-        setValue(QStringLiteral("助记码"), TMain::PinyinInitials(text(Name)));
+        setValue(QStringLiteral("助记码"), Numbers::PinyinInitials(text(Name)));
 }
 
 void ProductArchive::GetBarcode()
 {
     if (editing())
-        setValue(Barcode, TMain::MakeAutoBarcode(QString::number(key())));
+        setValue(Barcode, Numbers::MakeAutoBarcode(QString::number(key())));
 }
 
 void ProductArchive::SetNewDefaults()
@@ -310,7 +310,7 @@ void ProductArchive::WriteExtra()
 void ProductArchive::FieldChanged(const QString &field)
 {
     if (field == Name && editing() && autoMnemonic)
-        setValue(QStringLiteral("助记码"), TMain::PinyinInitials(text(Name)));
+        setValue(QStringLiteral("助记码"), Numbers::PinyinInitials(text(Name)));
     if (field == Link) {
         if (linkId() == 0) {
             linkName_.clear();
@@ -368,7 +368,7 @@ bool ProductArchive::SaveBatchRow(int id, const DataSet::Row &before)
     } catch (const DbError &) {
         setAskOnSave(true);
         Cancel();
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     batchSaving_ = false;
     if (keep >= 0 && keep < list.recordCount())
@@ -379,7 +379,7 @@ bool ProductArchive::SaveBatchRow(int id, const DataSet::Row &before)
 
 bool ProductArchive::BatchMnemonics()
 {
-    if (!Tlogin::CheckRight(11))
+    if (!Session::CheckRight(11))
         return false;
     if (!Messages::current().askYesNo(QStringLiteral("询问!"), QStringLiteral("批量更改助记码需最高权限支持，请问是否开始批量更改助记码？")))
         return false;
@@ -388,12 +388,12 @@ bool ProductArchive::BatchMnemonics()
         const int name = list.fieldIndex(Name);
         for (int r = 0; r < list.recordCount(); ++r) {
             const QString n = list.valueAt(r, name).toString();
-            DM->ExecSql(QStringLiteral("update 商品资料 set 助记码=? where 品名=?"), {TMain::PinyinInitials(n), n});
+            DM->ExecSql(QStringLiteral("update 商品资料 set 助记码=? where 品名=?"), {Numbers::PinyinInitials(n), n});
         }
         t.commit();
         Reload();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     return true;

@@ -2,7 +2,7 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Messages.h"
 #include "ArchivesNamespace.h"
 
 namespace archives {
@@ -216,11 +216,11 @@ void DepartmentArchive::ChooseOrganisation(int shopid)
 bool DepartmentArchive::RefuseChange()
 {
     if (isTitle()) {
-        TMain::ShowInfo(QStringLiteral("企业架构标题不能修改~!"));
+        Messages::ShowInfo(QStringLiteral("企业架构标题不能修改~!"));
         return true;
     }
     if (isOrganisationNode()) {
-        TMain::ShowInfo(QStringLiteral("机构名称不能修改~!"));
+        Messages::ShowInfo(QStringLiteral("机构名称不能修改~!"));
         return true;
     }
     return false;
@@ -229,15 +229,15 @@ bool DepartmentArchive::RefuseChange()
 bool DepartmentArchive::RefuseDelete()
 {
     if (isTitle()) {
-        TMain::ShowInfo(QStringLiteral("企业架构标题不能删除~!"));
+        Messages::ShowInfo(QStringLiteral("企业架构标题不能删除~!"));
         return true;
     }
     if (isOrganisationNode()) {
-        TMain::ShowInfo(QStringLiteral("机构名称不能删除~!"));
+        Messages::ShowInfo(QStringLiteral("机构名称不能删除~!"));
         return true;
     }
     if (key() == 0) {
-        TMain::ShowInfo(QStringLiteral("系统数据,不可删除~!"));
+        Messages::ShowInfo(QStringLiteral("系统数据,不可删除~!"));
         return true;
     }
     return false;

@@ -5,7 +5,9 @@
 #include "PickQueries.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -118,7 +120,7 @@ template <class F> void TGGXZ::guarded(F &&f)
     try {
         f();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -698,7 +700,7 @@ void TGGXZ::ContactCategoryDblClick()
 
 void TGGXZ::ContactSearch()
 {
-    if (TMain::SearchTextEmpty(eContactSearch))
+    if (Guards::SearchTextEmpty(eContactSearch))
         return;
     const QString category = cbOnlyCategory->isChecked() ? chosenCategory(lbContactCategories) : QString();
     PickQueries::Open(qContacts, PickQueries::ContactsSearch(PickQueries::ContactMode(cbContactMode->currentIndex()),
@@ -714,7 +716,7 @@ void TGGXZ::ContactSearchChange()
 
 void TGGXZ::b4Click()
 {
-    if (TMain::NoDataToOperate(qContacts))
+    if (Guards::NoDataToOperate(qContacts))
         return;
     const int row = std::max(0, qContacts.recNo());
     auto v = [&](const char *f) { return qContacts.valueAt(row, QString::fromUtf8(f)); };
@@ -816,7 +818,7 @@ void TGGXZ::Gv2DblClick()
 void TGGXZ::b7Click()
 {
     if (!ProductChosen()) {
-        TMain::ShowInfo(QStringLiteral("请先查找或选择商品~!"));
+        Messages::ShowInfo(QStringLiteral("请先查找或选择商品~!"));
         eGoodsSearch->setFocus();
         return;
     }
@@ -832,21 +834,19 @@ void TGGXZ::b7Click()
 
 void TGGXZ::NewContactClick()
 {
-    if (Main)
-        Main->RunItem(bNewContact->text() == QStringLiteral("新增客户") ? QStringLiteral("qy2") : QStringLiteral("qy3"));
+    Session::RunMenuItem(bNewContact->text() == QStringLiteral("新增客户") ? QStringLiteral("qy2") : QStringLiteral("qy3"));
 }
 
 void TGGXZ::NewGoodsClick()
 {
-    if (Main)
-        Main->RunItem(QStringLiteral("qy1"));
+    Session::RunMenuItem(QStringLiteral("qy1"));
 }
 
 // --- orders
 
 void TGGXZ::OrderClick()
 {
-    if (TMain::NoDataToOperate(qOrders))
+    if (Guards::NoDataToOperate(qOrders))
         return;
     const int row = std::max(0, qOrders.recNo());
     PickQueries::Open(qOrderLines, PickQueries::OrderLines(setUpCode_, qOrders.valueAt(row, QStringLiteral("单号")).toString()));
@@ -854,7 +854,7 @@ void TGGXZ::OrderClick()
 
 void TGGXZ::ImportClick()
 {
-    if (TMain::NoDataToOperate(qOrderLines))
+    if (Guards::NoDataToOperate(qOrderLines))
         return;
     const int code = Picking::Code();
     PickTarget *target = Picking::Target();

@@ -5,7 +5,7 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Messages.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -330,7 +330,7 @@ void Tbcy::FormShow()
             break;
         }
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     for (int i = 1; i <= 4; ++i)
         panel[i]->load();
@@ -352,7 +352,7 @@ void Tbcy::SelectDepartment(int id)
         else if (page_ == 2 && !Q2.editing())
             Q2.ShowDepartment(id);
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 

@@ -6,7 +6,8 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -170,7 +171,7 @@ Tgy::Tgy(QWidget *parent) : QWidget(parent)
         ArchivePanel::FillOrganisations(cb5, false);
         Q1.Open();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     fillPositions();
     showNames();
@@ -281,7 +282,7 @@ void Tgy::fillPositions()
                 cb6->addItem(q.valueAt(r, QStringLiteral("职位")).toString(), Sql::toInt(q.valueAt(r, QStringLiteral("编号"))));
         }
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     panel->load();
     showNames();
@@ -292,7 +293,7 @@ void Tgy::fillTree()
     try {
         ArchiveUi::fillDepartmentTree(tv1, Q1.Departments(), Sql::toInt(Q1.value(Dept)));
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -336,12 +337,12 @@ void Tgy::b4Click()
 
 void Tgy::b6Click()
 {
-    if (TMain::EditingBlocks(b1))
+    if (Guards::EditingBlocks(b1))
         return;
     try {
         Q1.Search(cb1->currentIndex(), e0->text());
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 

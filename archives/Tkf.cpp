@@ -6,7 +6,9 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -142,8 +144,8 @@ Tkf::Tkf(const ContactFamily &family, QWidget *parent) : QWidget(parent), Q1(fam
     });
     // the name also goes to the main window's quick web search
     connect(e2, &QLineEdit::textChanged, this, [](const QString &t) {
-        if (Main && Main->be1)
-            Main->be1->setText(t);
+        if (Session::QuickSearchBox())
+            Session::QuickSearchBox()->setText(t);
     });
 
     try {
@@ -154,7 +156,7 @@ Tkf::Tkf(const ContactFamily &family, QWidget *parent) : QWidget(parent), Q1(fam
         }
         Q1.Open();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     panel->load();
     showDetail(f.detailShownAtOpen);
@@ -301,14 +303,14 @@ void Tkf::cb1Change()
 
 void Tkf::b7Click()
 {
-    if (TMain::EditingBlocks(b1))
+    if (Guards::EditingBlocks(b1))
         return;
     const int mode = cb1->currentIndex();
     try {
         if (Q1.Search(mode, e0->text(), c1->isChecked()) && mode == ContactArchive::All)
             c1->setChecked(false);
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 

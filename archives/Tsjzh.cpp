@@ -5,7 +5,8 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -175,12 +176,12 @@ bool Tsjzh::OpenWorkbook(const QString &file)
     QString error;
     bool noSheet = false;
     if (kind_ == Kind::None) {
-        TMain::ShowInfo(QString::fromUtf8(OpenFailed));
+        Messages::ShowInfo(QString::fromUtf8(OpenFailed));
         return false;
     }
     if (!Workbook::ReadSheet(file, ArchiveImport::SheetName(kind_), &sheet, &error, &noSheet)) {
         // a workbook without the sheet is told as ever; a file that cannot be read says why
-        TMain::ShowInfo(noSheet ? QString::fromUtf8(OpenFailed) : QStringLiteral("打开数据表错误：") + error + QStringLiteral("~!"));
+        Messages::ShowInfo(noSheet ? QString::fromUtf8(OpenFailed) : QStringLiteral("打开数据表错误：") + error + QStringLiteral("~!"));
         return false;
     }
     const QStringList fields = gridFields(kind_);
@@ -205,16 +206,16 @@ bool Tsjzh::OpenWorkbook(const QString &file)
 void Tsjzh::b4Click()
 {
     if (!open_) {
-        TMain::ShowInfo(QStringLiteral("请先选择档案 EXCEL 文件~!"));
+        Messages::ShowInfo(QStringLiteral("请先选择档案 EXCEL 文件~!"));
         return;
     }
-    if (TMain::NoDataToOperate(Q1))
+    if (Guards::NoDataToOperate(Q1))
         return;
-    if (TMain::AskCancelled(QStringLiteral("是否导入所选") + ArchiveImport::Noun(kind_) + QStringLiteral("数据到系统数据库~?")))
+    if (Messages::AskCancelled(QStringLiteral("是否导入所选") + ArchiveImport::Noun(kind_) + QStringLiteral("数据到系统数据库~?")))
         return;
     const QString missing = ArchiveImport::MissingProbe(sheet_, kind_);
     if (!missing.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("表单内没有列[ ") + missing + QStringLiteral(" ],请添加列"));
+        Messages::ShowInfo(QStringLiteral("表单内没有列[ ") + missing + QStringLiteral(" ],请添加列"));
         return;
     }
 
@@ -236,21 +237,21 @@ void Tsjzh::b4Click()
     switch (outcome.status) {
     case O::Done:
         if (kind_ == Kind::Goods)
-            TMain::ShowInfo(QStringLiteral("成功导入商品[%1]项到系统商品档案库~!").arg(outcome.imported));
+            Messages::ShowInfo(QStringLiteral("成功导入商品[%1]项到系统商品档案库~!").arg(outcome.imported));
         else
-            TMain::ShowInfo(QStringLiteral("成功导入") + ArchiveImport::Noun(kind_)
+            Messages::ShowInfo(QStringLiteral("成功导入") + ArchiveImport::Noun(kind_)
                             + QStringLiteral("[%1]项到系统企业联系档案库~!").arg(outcome.imported));
         break;
     case O::RowFaults:
-        TMain::ShowInfo(QString::fromUtf8(FormatFault) + QLatin1Char('\n') + ArchiveImport::FaultText(outcome.errors));
+        Messages::ShowInfo(QString::fromUtf8(FormatFault) + QLatin1Char('\n') + ArchiveImport::FaultText(outcome.errors));
         break;
     case O::DatabaseFailed:
-        TMain::ShowInfo(QString::fromUtf8(FormatFault)
+        Messages::ShowInfo(QString::fromUtf8(FormatFault)
                         + (outcome.failedRow > 0 ? QStringLiteral("\n第%1行写入失败：").arg(outcome.failedRow) : QStringLiteral("\n写入失败："))
                         + outcome.failure + QStringLiteral("\n没有导入任何数据。"));
         break;
     case O::Cancelled:
-        TMain::ShowInfo(QStringLiteral("导入已取消,没有导入任何数据~!"));
+        Messages::ShowInfo(QStringLiteral("导入已取消,没有导入任何数据~!"));
         return;   // the sheet stays open for another try
     }
     closeSheet();
@@ -263,7 +264,7 @@ void Tsjzh::b5Click()
         ArchiveImport::CompleteProducts();
         tx.commit();
     } catch (const DbError &e) {
-        TMain::ShowSubmitFailed(e);
+        Messages::ShowSubmitFailed(e);
     }
 }
 

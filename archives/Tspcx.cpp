@@ -5,8 +5,9 @@
 #include "PickQueries.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "GridTools.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -25,7 +26,7 @@ template <class F> void Tspcx::guarded(F &&f)
     try {
         f();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -127,7 +128,7 @@ Tspcx::Tspcx(QWidget *parent) : QWidget(parent)
 void Tspcx::FormCreate()
 {
     cbMode->setCurrentIndex(0);
-    Tlogin::RestoreGridLayout(grid, LayoutName());
+    GridTools::RestoreGridLayout(grid, LayoutName());
     // a saved layout never shows what right 153 guards
     setCost(false);
     cOther->setChecked(grid->columnVisible(QStringLiteral("其它价")));
@@ -169,7 +170,7 @@ void Tspcx::CostPricesClick()
 {
     const bool wanted = cCost->isChecked();
     bool allowed = false;
-    guarded([&] { allowed = Tlogin::CheckRight(153); });
+    guarded([&] { allowed = Session::CheckRight(153); });
     // refused: the columns and the box stay as they were
     setCost(allowed ? wanted : grid->columnVisible(QStringLiteral("进价")));
 }
@@ -186,13 +187,12 @@ void Tspcx::VipPriceClick()
 
 void Tspcx::SaveLayoutClick()
 {
-    Tlogin::SaveGridLayout(grid, LayoutName());
+    GridTools::SaveGridLayout(grid, LayoutName());
 }
 
 void Tspcx::ManageClick()
 {
-    if (Main)
-        Main->RunItem(QStringLiteral("qy1"));
+    Session::RunMenuItem(QStringLiteral("qy1"));
 }
 
 bool Tspcx::eventFilter(QObject *watched, QEvent *event)

@@ -6,8 +6,10 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "GridTools.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -190,8 +192,8 @@ Tspgl::Tspgl(QWidget *parent) : QWidget(parent)
     });
     // the name also goes to the main window's quick web search
     connect(e1, &QLineEdit::textChanged, this, [](const QString &t) {
-        if (Main && Main->be1)
-            Main->be1->setText(t);
+        if (Session::QuickSearchBox())
+            Session::QuickSearchBox()->setText(t);
     });
     // rows changed in the batch grid are saved when the cursor leaves them
     connect(&Q1.list, &DataSet::currentChanged, this, [this] {
@@ -207,11 +209,11 @@ Tspgl::Tspgl(QWidget *parent) : QWidget(parent)
 
     try {
         ArchivePanel::FillOrganisations(cb6, false);
-        Tlogin::RestoreGridLayout(gv1, LayoutName);
+        GridTools::RestoreGridLayout(gv1, LayoutName);
         Q1.Open();
         ReloadLookups();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     panel->load();
     showLink();
@@ -509,14 +511,14 @@ void Tspgl::b5Click()
 
 void Tspgl::b7Click()
 {
-    if (TMain::EditingBlocks(b1))
+    if (Guards::EditingBlocks(b1))
         return;
     flushBatch();
     const QString category = cb2->currentIndex() <= 0 ? QString() : cb2->currentText();
     try {
         Q1.Search(cb1->currentIndex(), e0->text(), category);
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -543,7 +545,7 @@ void Tspgl::cb2Change()
     try {
         Q1.ShowCategory(cb2->currentText());
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -594,7 +596,7 @@ void Tspgl::bb1Click()
 
 void Tspgl::bb2Click()
 {
-    Tlogin::SaveGridLayout(gv1, LayoutName);
+    GridTools::SaveGridLayout(gv1, LayoutName);
 }
 
 void Tspgl::bb3Click()
@@ -607,7 +609,7 @@ void Tspgl::b8Click()
     if (!Q1.editing())
         return;
     G.PriceMode = 2;
-    Tlogin::ShowSelectDialog(304, this);
+    Session::ShowSelectDialog(304, this);
 }
 
 void Tspgl::b9Click()

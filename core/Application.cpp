@@ -2,7 +2,7 @@
 #include "Money.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Messages.h"
 #include <QSqlError>
 
 namespace core {
@@ -31,18 +31,18 @@ void Application::HandleUncaught(std::exception_ptr error)
     try {
         std::rethrow_exception(error);
     } catch (const Refusal &r) {
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
     } catch (const MoneyOverflow &) {
-        TMain::ShowInfo(MoneyOverflow::text());
+        Messages::ShowInfo(MoneyOverflow::text());
     } catch (const DbError &e) {
         if (e.timedOut())
-            TMain::ShowLockedElsewhere();
+            Messages::ShowLockedElsewhere();
         else
-            TMain::ShowSubmitFailed();   // a lost connection is asked about there
+            Messages::ShowSubmitFailed();   // a lost connection is asked about there
     } catch (const std::exception &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     } catch (...) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 

@@ -7,9 +7,13 @@
 #include "SettlementDialog.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TGG.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "BillStates.h"
+#include "GridTools.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "Printing.h"
+#include "Session.h"
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -247,7 +251,7 @@ void DocumentForm::buildToolBar()
     connect(b6, &QPushButton::clicked, this, &DocumentForm::b6Click);
     connect(b8, &QPushButton::clicked, this, &DocumentForm::b8Click);
     connect(e_search, &QLineEdit::returnPressed, this, &DocumentForm::b8Click);
-    connect(c_design, &QCheckBox::toggled, this, [this] { TGG::CheckReportDesignRight(c_design); });
+    connect(c_design, &QCheckBox::toggled, this, [this] { Printing::CheckReportDesignRight(c_design); });
     FormParts::closeOnClick(b_exit, this);
 }
 
@@ -265,7 +269,7 @@ void DocumentForm::FormCreate()
         });
     }
     if (!road_->kind().layoutName.isEmpty())
-        Tlogin::RestoreGridLayout(gv1, road_->kind().layoutName);
+        GridTools::RestoreGridLayout(gv1, road_->kind().layoutName);
     road_->Open();
     // the number asked for is this form's; the next form opens its usual list
     G.OpenBillPending = 0;
@@ -324,10 +328,10 @@ void DocumentForm::showDocument()
     RefreshHeader();
     const QString no = road_->billNo();
     if (road_->state() == DocumentRoad::Browse && !no.isEmpty()) {
-        TMain::ShowAuditState(auditBadge, no);
+        BillStates::ShowAuditState(auditBadge, no);
         // a kind that settles nothing hides the badge: no need to read the ledger for it
         if (!(settleBadge->isHidden() && settleBadge->testAttribute(Qt::WA_WState_ExplicitShowHide)))
-            TMain::ShowSettleState(settleBadge, no);
+            BillStates::ShowSettleState(settleBadge, no);
     }
     DocumentShown();
 }
@@ -337,8 +341,8 @@ void DocumentForm::b2Click()
     if (road_->state() == DocumentRoad::Browse) {
         if (!road_->BeginNew())
             return;
-        TMain::MarkUnaudited(auditBadge);
-        TMain::MarkUnsettled(settleBadge);
+        BillStates::MarkUnaudited(auditBadge);
+        BillStates::MarkUnsettled(settleBadge);
         RefreshHeader();
         DocumentShown();
     } else {
@@ -372,13 +376,13 @@ void DocumentForm::b4Click()
 
 void DocumentForm::b5Click()
 {
-    TMain::GoPrior(road_->header);
+    Guards::GoPrior(road_->header);
     road_->ShowLines();
 }
 
 void DocumentForm::b6Click()
 {
-    TMain::GoNext(road_->header);
+    Guards::GoNext(road_->header);
     road_->ShowLines();
 }
 
@@ -390,17 +394,17 @@ void DocumentForm::b8Click()
 void DocumentForm::AuditBadgeClick()
 {
     if (!road_->billNo().isEmpty())
-        Tlogin::ToggleBillAudit(road_->billNo(), auditBadge, b2);
+        BillStates::ToggleBillAudit(road_->billNo(), auditBadge, b2);
 }
 
 void DocumentForm::SettleBadgeClick()
 {
-    if (TMain::EditingBlocks(b2))
+    if (Guards::EditingBlocks(b2))
         return;
     const QString no = road_->billNo();
     if (no.isEmpty() || road_->kind().settlementType == 0 || !paymoney) {
         if (!no.isEmpty())
-            TMain::ShowInfo(TMain::NotInstalledText());
+            Messages::ShowInfo(Messages::NotInstalledText());
         return;
     }
     QString caller;
@@ -409,14 +413,14 @@ void DocumentForm::SettleBadgeClick()
         if (paymoney->LoadSettlement(no, caller, road_->kind().settlementType))
             return;
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     QPointer<DocumentForm> self(this);
     paymoney->ShowSettlement([self, no] {
         // the badge follows a settlement committed while this document is shown
         if (self && self->road_->state() == DocumentRoad::Browse && self->road_->billNo() == no)
-            TMain::ShowSettleState(self->settleBadge, no);
+            BillStates::ShowSettleState(self->settleBadge, no);
     });
 }
 
@@ -437,14 +441,14 @@ void DocumentForm::OpenSerialNumbers(bool view)
     if (k.serialNumberColumn.isEmpty() || no.isEmpty() || road_->state() != DocumentRoad::Browse)
         return;
     if (view) {
-        TGG::ShowSerialNumbers(no, QString(), 0, 2, 0);
+        Session::ShowSerialNumbers(no, QString(), 0, 2, 0);
         return;
     }
     DataSet &l = road_->lines;
-    if (TMain::NoDataToOperate(l))
+    if (Guards::NoDataToOperate(l))
         return;
     const int mode = k.serialNumberColumn == QStringLiteral("出仓单号") ? 1 : 0;
-    TGG::ShowSerialNumbers(no, l.text(QStringLiteral("品名")), TGG::RoundHalfUp(l.money(QStringLiteral("数量"))), mode,
+    Session::ShowSerialNumbers(no, l.text(QStringLiteral("品名")), Numbers::RoundHalfUp(l.money(QStringLiteral("数量"))), mode,
                            l.integer(QStringLiteral("商品编号")));
 }
 
@@ -580,7 +584,7 @@ void DocumentForm::writeBack(const Binding &b)
         const auto m = typed.isEmpty() ? std::optional<Money>(Money())
                                        : Money::parseInput(typed, &why, {G.CurrencySymbol, QStringLiteral("%")});
         if (!m) {
-            TMain::ShowInfo(why);
+            Messages::ShowInfo(why);
             RefreshHeader();   // the box shows what the document holds again
             return;
         }
@@ -688,12 +692,12 @@ PrintRequest DocumentForm::MakePrintRequest(const QString &templateName)
 
 void DocumentForm::PrintDocument(const QString &templateName)
 {
-    if (TMain::NoDataToOperate(road_->header))
+    if (Guards::NoDataToOperate(road_->header))
         return;
-    TGG::CheckReportDesignRight(c_design);
+    Printing::CheckReportDesignRight(c_design);
     PrintRequest r = MakePrintRequest(templateName);
     r.design = c_design->isChecked();
-    TMain::PrintReport(r);
+    Printing::PrintReport(r);
 }
 
 QLineEdit *DocumentForm::addPickBox(QGridLayout *panel, int row, int col, const QString &caption, const QString &name,
@@ -753,7 +757,7 @@ QVector<GridSummary> DocumentForm::GoodsLineFooter()
 void DocumentForm::RemoveCurrentLine()
 {
     DataSet &lines = road_->lines;
-    if (road_->state() == DocumentRoad::Browse || TMain::NoDataToOperate(lines))
+    if (road_->state() == DocumentRoad::Browse || Guards::NoDataToOperate(lines))
         return;
     const QString &serial = road_->kind().serialNumberColumn;
     if (!serial.isEmpty()) {
@@ -762,15 +766,15 @@ void DocumentForm::RemoveCurrentLine()
             hit = Sql::scalar(DM->CON1(), QStringLiteral("select 1 from 商品序列 where %1=? and 商品编号=? limit 1").arg(Sql::ident(serial)),
                               {road_->billNo(), lines.integer(QStringLiteral("商品编号"))});
         } catch (const DbError &) {
-            TMain::ShowSubmitFailed();
+            Messages::ShowSubmitFailed();
             return;
         }
         if (hit.isValid()) {
-            TMain::ShowInfo(QStringLiteral("本商品已录入商品序列号,如要删除请先删除商品序列档案~!"));
+            Messages::ShowInfo(QStringLiteral("本商品已录入商品序列号,如要删除请先删除商品序列档案~!"));
             return;
         }
     }
-    if (TMain::AskCancelled(road_->kind().lineDeleteQuestion))
+    if (Messages::AskCancelled(road_->kind().lineDeleteQuestion))
         return;
     lines.remove();
     TotalsChanged();

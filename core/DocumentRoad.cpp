@@ -3,8 +3,13 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "BillStates.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "OperationLog.h"
+#include "ServerTime.h"
+#include "Session.h"
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -41,7 +46,7 @@ bool sameValues(const QVariantList &a, const QVariantList &b)
 // Right 0: the step needs no right beyond the one that opened the form.
 bool mayUse(int right)
 {
-    return right == 0 || Tlogin::CheckRight(right);
+    return right == 0 || Session::CheckRight(right);
 }
 
 bool isBlank(const QVariant &v)
@@ -101,7 +106,7 @@ QString DocumentRoad::ListQuery() const
 
 void DocumentRoad::refuseAt(const QString &column, const QString &message)
 {
-    TMain::ShowInfo(message);
+    Messages::ShowInfo(message);
     emit checkFailed(column);
 }
 
@@ -180,15 +185,15 @@ bool DocumentRoad::BeginNew()
 {
     if (state_ != Browse || !mayUse(kind_.rightNew))
         return false;
-    if (TMain::SyncServerTime() && kind_.newNeedsServerTime)
+    if (ServerTime::Sync() && kind_.newNeedsServerTime)
         return false;
     if (!header.isActive())
         Open();
     try {
         header.append();
-        header.setValue(No, TMain::NewBillNo(kind_.prefix, kind_.headerTable, No));
+        header.setValue(No, Numbers::NewBillNo(kind_.prefix, kind_.headerTable, No));
         if (!kind_.serialColumn.isEmpty())
-            header.setValue(kind_.serialColumn, TMain::NewSerialNo(kind_.headerTable, kind_.serialColumn));
+            header.setValue(kind_.serialColumn, Numbers::NewSerialNo(kind_.headerTable, kind_.serialColumn));
         if (header.hasField(QStringLiteral("shopid")))
             header.setValue(QStringLiteral("shopid"), G.OperatorShopId);
         SetNewDefaults();
@@ -201,7 +206,7 @@ bool DocumentRoad::BeginNew()
             setState(Browse);
             ShowLines();
         }
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     return true;
@@ -212,11 +217,11 @@ bool DocumentRoad::mayTouchStored(int right, bool auditGuard, bool settleGuard, 
 {
     if (state_ != Browse || !mayUse(right))
         return false;
-    if (TMain::NoDataToOperate(header))
+    if (Guards::NoDataToOperate(header))
         return false;
-    if (auditGuard && audit && TMain::AuditedBlocksChange(audit))
+    if (auditGuard && audit && BillStates::AuditedBlocksChange(audit))
         return false;
-    if (settleGuard && settle && TMain::SettledBlocksChange(settle, billNo()))
+    if (settleGuard && settle && BillStates::SettledBlocksChange(settle, billNo()))
         return false;
     return true;
 }
@@ -235,12 +240,12 @@ bool DocumentRoad::BeginChange(const BillBadge *audit, const BillBadge *settle)
         if (!refreshFromStored())
             return false;
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     rememberedWarehouse_ = kind_.warehouseColumn.isEmpty() ? 0 : header.integer(kind_.warehouseColumn);
     RememberStored(header);
-    TMain::SyncServerTime();
+    ServerTime::Sync();
     try {
         header.edit();
         setState(Modify);
@@ -250,7 +255,7 @@ bool DocumentRoad::BeginChange(const BillBadge *audit, const BillBadge *settle)
         header.cancel();
         setState(Browse);
         ShowLines();
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     return true;
@@ -309,7 +314,7 @@ bool DocumentRoad::Validate()
         }
     }
     if (!kind_.positiveColumn.isEmpty() && header.money(kind_.positiveColumn) <= Money()) {
-        TMain::ShowInfo(kind_.positiveMessage);
+        Messages::ShowInfo(kind_.positiveMessage);
         return false;
     }
     return true;
@@ -360,7 +365,7 @@ bool DocumentRoad::refreshFromStored()
     DataSet stored;
     DM->OpenSql(stored, QStringLiteral("select * from %1 where 单号=?").arg(kind_.headerTable), {billNo()});
     if (stored.isEmpty()) {
-        TMain::ShowInfo(DeletedElsewhere);
+        Messages::ShowInfo(DeletedElsewhere);
         header.removeLocal();
         ShowLines();
         return false;
@@ -483,7 +488,7 @@ QString DocumentRoad::takeFreeNumber(const QString &no)
     const QVariant taken = Sql::scalar(DM->CON1(), QStringLiteral("select 1 from %1 where 单号=?").arg(kind_.headerTable), {no});
     if (!taken.isValid())
         return no;
-    const QString next = TMain::NewBillNo(kind_.prefix, kind_.headerTable, No);
+    const QString next = Numbers::NewBillNo(kind_.prefix, kind_.headerTable, No);
     header.setValue(No, next);
     if (hasLines() && lines.isActive() && lines.hasField(No)) {
         for (int r = 0; r < lines.recordCount(); ++r) {
@@ -501,13 +506,13 @@ bool DocumentRoad::Save()
     if (state_ == Browse)
         return false;
     WriteTotals();
-    if (!Validate() || (hasLines() && TMain::DetailNotReady(lines)))
+    if (!Validate() || (hasLines() && Guards::DetailNotReady(lines)))
         return false;
     QString no = billNo();
-    if (TMain::AskCancelled(SaveQuestion()))
+    if (Messages::AskCancelled(SaveQuestion()))
         return false;
     const QString label = state_ == New ? QStringLiteral("新增") : QStringLiteral("修改");
-    if (TMain::SyncServerTime())
+    if (ServerTime::Sync())
         return false;
     DataSet::Row written;
     if (lines.isActive() && lines.state() == DataSet::Insert)
@@ -598,7 +603,7 @@ bool DocumentRoad::Save()
                 written = header.writeBuffer();
                 writeLines();
             }
-            TMain::LogOperation(label + Say(kind_.logNoun, no), no);
+            OperationLog::Write(label + Say(kind_.logNoun, no), no);
             // every order the old or the new lines came from, and the header's
             const QString headerOrder = kind_.orderColumn.isEmpty() ? QString() : header.text(kind_.orderColumn);
             for (const QString &o : hasLines() ? ordersOf(lines, headerOrder) : QStringList())
@@ -609,7 +614,7 @@ bool DocumentRoad::Save()
             t.commit();
         });
     } catch (const Refusal &r) {
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         return false;
     } catch (const DbError &e) {
         if (DM->OutcomeAfterFailure(e, saveToken_, storedNo, QStringLiteral("单据没有保存")) != TDM::WriteOutcome::Stored)
@@ -623,7 +628,7 @@ bool DocumentRoad::Save()
     ShowLines();
     AfterCommit(no);
     // shown once the document is safely stored, never while the transaction waits
-    TMain::ShowInfo(saved);
+    Messages::ShowInfo(saved);
     return true;
 }
 
@@ -635,7 +640,7 @@ bool DocumentRoad::RefuseDelete()
                                      {billNo()});
     if (!hit.isValid())
         return false;
-    TMain::ShowInfo(kind_.serialNumberRefusal);
+    Messages::ShowInfo(kind_.serialNumberRefusal);
     return true;
 }
 
@@ -651,25 +656,25 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
         if (RefuseDelete())
             return false;
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     // for the log line; a failure stops the delete only where the kind says so
-    if (TMain::SyncServerTime() && kind_.deleteNeedsServerTime)
+    if (ServerTime::Sync() && kind_.deleteNeedsServerTime)
         return false;
     const QString no = billNo();
     rememberedWarehouse_ = kind_.warehouseColumn.isEmpty() ? 0 : header.integer(kind_.warehouseColumn);
     RememberStored(header);
     const QString logText = kind_.deleteLogText.isEmpty() ? QStringLiteral("删除") + kind_.logNoun : kind_.deleteLogText;
     const QString deleted = Say(kind_.deletedMessage, no);
-    if (TMain::AskCancelled(Say(kind_.deleteQuestion, no)))
+    if (Messages::AskCancelled(Say(kind_.deleteQuestion, no)))
         return false;
     auto concludeDeleted = [&] {
         deleteToken_.clear();
         header.removeLocal();
         ShowLines();
         AfterCommit(no);
-        TMain::ShowInfo(deleted);
+        Messages::ShowInfo(deleted);
         return true;
     };
     // an earlier press whose answer never came may have deleted it already
@@ -702,13 +707,13 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
                 QueueReversal(stored);
                 DM->DeleteByKey(kind_.lineTable, No, no);
             }
-            TMain::LogOperation(Say(logText, no), kind_.deleteLogDetail.isEmpty() ? no : Say(kind_.deleteLogDetail, no));
+            OperationLog::Write(Say(logText, no), kind_.deleteLogDetail.isEmpty() ? no : Say(kind_.deleteLogDetail, no));
             DM->DeleteByKey(kind_.headerTable, No, no);
             completeOrders(orders);
             t.commit();
         });
     } catch (const Refusal &r) {
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         return false;
     } catch (const DbError &e) {
         if (DM->OutcomeAfterFailure(e, deleteToken_, storedNo, QStringLiteral("单据没有删除")) != TDM::WriteOutcome::Stored)
@@ -727,7 +732,7 @@ bool DocumentRoad::concludeSaved(const QString &no)
     DM->OpenSql(header, QStringLiteral("select * from %1 where 单号=?").arg(listSource()), {no});
     ShowLines();
     AfterCommit(no);
-    TMain::ShowInfo(Say(kind_.savedMessage, no));
+    Messages::ShowInfo(Say(kind_.savedMessage, no));
     return true;
 }
 
@@ -736,7 +741,7 @@ bool DocumentRoad::MayClose()
     // a kind without a close question closes while entering, the entry dropped
     if (state_ == Browse || kind_.closeQuestion.isEmpty())
         return true;
-    return !TMain::AskCancelled(Say(kind_.closeQuestion));
+    return !Messages::AskCancelled(Say(kind_.closeQuestion));
 }
 
 void DocumentRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
@@ -751,7 +756,7 @@ void DocumentRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
                   .arg(kind_.headerTable, kind_.searchPartnerColumn, G.ShopAndFilter, kind_.searchNameTable);
         params << pattern;
     }
-    TMain::SearchBills(saveButton, edit, header, sql, params);
+    Guards::SearchBills(saveButton, edit, header, sql, params);
     ShowLines();
 }
 

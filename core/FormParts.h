@@ -3,9 +3,12 @@
 // and page titles in the program's one look.
 
 #include <QString>
+#include <QVariantList>
+#include <initializer_list>
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +31,29 @@ void closeForm(QWidget *form);
 void closeOnClick(QAbstractButton *button, QWidget *form);
 // 退出 of a list window.
 QPushButton *exitButton(QWidget *form, const char *name);
+// 新增/修改 become 确定/取消 and the further buttons are disabled, or back.
+void ToggleEditButtons(QAbstractButton *first, QAbstractButton *second,
+                       std::initializer_list<QAbstractButton *> further);
+inline void ToggleEditButtons6(QAbstractButton *first, QAbstractButton *second, QAbstractButton *b3,
+                               QAbstractButton *b4, QAbstractButton *b5, QAbstractButton *b6)
+{
+    ToggleEditButtons(first, second, {b3, b4, b5, b6});
+}
+inline void ToggleEditButtons5(QAbstractButton *first, QAbstractButton *second, QAbstractButton *b3,
+                               QAbstractButton *b4, QAbstractButton *b5)
+{
+    ToggleEditButtons(first, second, {b3, b4, b5});
+}
+inline void ToggleEditButtons4(QAbstractButton *first, QAbstractButton *second, QAbstractButton *b3,
+                               QAbstractButton *b4)
+{
+    ToggleEditButtons(first, second, {b3, b4});
+}
+// Refills a combo box with one column of a query, optionally after a first item.
+void FillComboFromSql(QComboBox *box, const QString &sql, const QVariantList &params,
+                      bool addFirst, const QString &firstItem, const QString &field);
+// The arrow picture of the report and query forms (drawn when not installed).
+void LoadArrowImage(QLabel *image);
 } // namespace FormParts
 
 } // namespace core

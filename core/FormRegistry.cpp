@@ -1,5 +1,8 @@
 #include "FormRegistry.h"
+#include <QApplication>
 #include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QVariant>
 #include <QWidget>
 
@@ -74,4 +77,43 @@ QString FormRegistry::ClassForPrefix(const QString &prefix)
     return prefixes().value(prefix.toUpper());
 }
 
+
+QWidget *FormRegistry::FindForm(const QString &className)
+{
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (FormRegistry::ClassOf(w) != className)
+            continue;
+        // a closed form waits for its deferred deletion: it no longer counts as open
+        QWidget *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget()) ? w->parentWidget() : w;
+        if (frame->isHidden() && frame->testAttribute(Qt::WA_DeleteOnClose))
+            continue;
+        return w;
+    }
+    return nullptr;
+}
+
+bool FormRegistry::ActivateForm(const QString &className)
+{
+    QWidget *w = FindForm(className);
+    if (!w)
+        return false;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget())) {
+        if (sub->isMinimized())
+            sub->showNormal();
+        else
+            sub->show();
+        if (QMdiArea *area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+        sub->raise();
+    } else {
+        if (w->isMinimized())
+            w->showNormal();
+        else
+            w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    w->setFocus();
+    return true;
+}
 } // namespace core

@@ -29,6 +29,11 @@ public:
     static QStringList Names();
     // The registered class name a form was created under; empty for others.
     static QString ClassOf(const QWidget *form);
+    // The open form of a class (a closed one waiting for its deletion does not
+    // count); nullptr when none is open.
+    static QWidget *FindForm(const QString &className);
+    // Brings an open form of the class forward; false when none is open.
+    static bool ActivateForm(const QString &className);
 
     // Document numbers: their two-letter prefix names the form that opens them.
     static void RegisterPrefix(const QString &prefix, const QString &className);

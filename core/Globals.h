@@ -52,7 +52,7 @@ struct Globals {
     QString ShopAndFilter, ShopWhereFilter;
     QString WorkstationCode;
 
-    // server time (TMain::SyncServerTime)
+    // server time (ServerTime::Sync)
     QDateTime ServerNow;
     QString ServerDateText;      // yyyy-MM-dd
     QString ServerTimeText;      // HH:mm:ss

@@ -4,7 +4,7 @@
 #include "FloatFormat.h"
 #include "Globals.h"
 #include "Sql.h"
-#include "TMain.h"
+#include "Messages.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -945,7 +945,7 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &input, int rol
         v = input.toInt() == Qt::Checked ? -1 : 0;
     } else if (role == Qt::EditRole) {
         if (!parseInput(c, input.toString(), &v)) {
-            TMain::ShowInfo(Money::inputError());
+            Messages::ShowInfo(Money::inputError());
             return false;
         }
     } else {
@@ -963,7 +963,7 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &input, int rol
     } catch (const DbError &) {
         ds_->cancel();
         inSetData_ = false;
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     inSetData_ = false;
@@ -1081,7 +1081,7 @@ Grid::Grid(QWidget *parent) : QWidget(parent)
             ds->setRecNo(row);
         } catch (const DbError &) {
             ds->cancel();
-            TMain::ShowSubmitFailed();
+            Messages::ShowSubmitFailed();
         }
         syncing_ = false;
     });

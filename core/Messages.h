@@ -36,6 +36,24 @@ public:
     // edit boxes), from Qt's translations (Debian: qt6-translations-l10n); false
     // when they are not installed, and Qt's English texts stay.
     static bool installQtChinese();
+
+    // The program's own messages, through the current implementation.
+    static void ShowInfo(const QString &text);
+    // A question; true when the operator cancelled.
+    static bool AskCancelled(const QString &text);
+    static void ShowSubmitFailed();
+    // A failed save or delete: a refusal of the database's own checks is shown
+    // in its words, any other failure as the submit-failed message.
+    static void ShowSubmitFailed(const class DbError &error);
+    // A read that failed: said as such, with why, never as an empty list; a lost
+    // connection is put to the operator as the reconnect question instead.
+    static void ShowReadFailed(const class DbError &error);
+    // A save or delete that waited too long for a row another workstation holds.
+    static void ShowLockedElsewhere();
+    static void ShowDeleted();
+    static void ShowBusy(const QString &name);
+    // The message of a menu item whose form is not part of this installation.
+    static QString NotInstalledText();
 };
 
 class QtMessages : public Messages {

@@ -4,7 +4,8 @@
 #include "MainMenu.h"
 #include "TGGSZ.h"
 #include "TMain.h"
-#include "Tlogin.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QVariant>
 #include <QWidget>
 
@@ -71,22 +72,22 @@ void TGGSZ::OpenBillByNumber(const QString &number)
     for (const BillKind &k : billKinds)
         if (className == QString::fromLatin1(k.className))
             kind = &k;
-    QWidget *open = TMain::FindForm(className);
+    QWidget *open = FormRegistry::FindForm(className);
     if (busy(*kind, open)) {
-        TMain::ShowBusy(QString::fromUtf8(kind->name));
+        Messages::ShowBusy(QString::fromUtf8(kind->name));
         return;
     }
     if (!FormRegistry::Has(className) || !Main) {
-        TMain::ShowInfo(TMain::NotInstalledText());
+        Messages::ShowInfo(Messages::NotInstalledText());
         return;
     }
     // a document is shown only to whom may open its form
     const int right = openRight(className);
-    if (right > 0 && !Tlogin::CheckRight(right))
+    if (right > 0 && !Session::CheckRight(right))
         return;
     if (open) {
         // an open form keeps the documents it shows
-        TMain::ActivateForm(className);
+        FormRegistry::ActivateForm(className);
         return;
     }
     G.OpenBillNo = number;

@@ -2,7 +2,9 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Messages.h"
+#include "OperationLog.h"
+#include "ServerTime.h"
 #include "Tlogin.h"
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -39,15 +41,15 @@ void lockOperator(int userId)
 template <typename Work>
 bool logged(const QString &action, const QString &detail, Work work)
 {
-    if (TMain::SyncServerTime())
+    if (ServerTime::Sync())
         return false;
     try {
         Transaction t(DM->CON1());
         work();
-        TMain::LogOperation(action, detail);
+        OperationLog::Write(action, detail);
         t.commit();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     return true;
@@ -94,32 +96,32 @@ QString ShopNameOf(int shopId)
 Field CheckNewOperator(const NewOperator &op)
 {
     if (op.shop.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("请选择操作员所属企业机构!"));
+        Messages::ShowInfo(QStringLiteral("请选择操作员所属企业机构!"));
         return Field::Shop;
     }
     if (op.code.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("请为系统操作员分配登陆代码！!"));
+        Messages::ShowInfo(QStringLiteral("请为系统操作员分配登陆代码！!"));
         return Field::Code;
     }
     if (op.name.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("请输入新操作员名字!"));
+        Messages::ShowInfo(QStringLiteral("请输入新操作员名字!"));
         return Field::Name;
     }
     if (op.password.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("请输入操作员口令!"));
+        Messages::ShowInfo(QStringLiteral("请输入操作员口令!"));
         return Field::Password;
     }
     if (op.confirm != op.password) {
-        TMain::ShowInfo(QStringLiteral("确认操作口令不对，请重新输入!"));
+        Messages::ShowInfo(QStringLiteral("确认操作口令不对，请重新输入!"));
         return Field::Confirm;
     }
     // codes and names are compared without regard to letter case, as the login finds them
     if (exists(QStringLiteral("select nameid from userfiles where lower(nameid)=lower(?)"), {op.code})) {
-        TMain::ShowInfo(QStringLiteral("操作代码已存在，请另行分配，请重新更改!"));
+        Messages::ShowInfo(QStringLiteral("操作代码已存在，请另行分配，请重新更改!"));
         return Field::Code;
     }
     if (exists(QStringLiteral("select nameid from userfiles where lower(name)=lower(?)"), {op.name})) {
-        TMain::ShowInfo(QStringLiteral("操作员名字和现有操作员不能相同，请重新更改!"));
+        Messages::ShowInfo(QStringLiteral("操作员名字和现有操作员不能相同，请重新更改!"));
         return Field::Name;
     }
     return Field::None;
@@ -127,7 +129,7 @@ Field CheckNewOperator(const NewOperator &op)
 
 bool AddOperator(const NewOperator &op)
 {
-    if (TMain::AskCancelled(QStringLiteral("是否新增操作人员 - ") + op.name + QStringLiteral("？")))
+    if (Messages::AskCancelled(QStringLiteral("是否新增操作人员 - ") + op.name + QStringLiteral("？")))
         return false;
     const bool added = logged(QStringLiteral("新增操作员"), op.name, [&] {
         const QVariant shopId = Sql::scalar(DM->CON1(), QStringLiteral("select shopid from 企业体系 where shop=? order by shopid limit 1"),
@@ -143,7 +145,7 @@ bool AddOperator(const NewOperator &op)
     if (!added)
         return false;
     reopenUsers();
-    TMain::ShowInfo(QStringLiteral("新增操作员成功,操作员自行登陆后可修改密码！!"));
+    Messages::ShowInfo(QStringLiteral("新增操作员成功,操作员自行登陆后可修改密码！!"));
     return true;
 }
 
@@ -152,21 +154,21 @@ bool AddOperator(const NewOperator &op)
 Field CheckPasswordChange(const PasswordChange &c)
 {
     if (c.password.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("请输入新密码!"));
+        Messages::ShowInfo(QStringLiteral("请输入新密码!"));
         return Field::Password;
     }
     if (c.confirm.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("请确认密码!"));
+        Messages::ShowInfo(QStringLiteral("请确认密码!"));
         return Field::Confirm;
     }
     if (c.confirm != c.password) {
-        TMain::ShowInfo(QStringLiteral("确认新密码不对，请重新输入!"));
+        Messages::ShowInfo(QStringLiteral("确认新密码不对，请重新输入!"));
         return Field::Confirm;
     }
     const QString stored = Sql::scalar(DM->CON1(), QStringLiteral("select password from userfiles where userid=?"), {G.OperatorId})
                                .toString();
     if (!Tlogin::PasswordMatches(stored, c.oldPassword)) {
-        TMain::ShowInfo(QStringLiteral("原密码不正确，请重新输入!"));
+        Messages::ShowInfo(QStringLiteral("原密码不正确，请重新输入!"));
         return Field::OldPassword;
     }
     return Field::None;
@@ -174,14 +176,14 @@ Field CheckPasswordChange(const PasswordChange &c)
 
 bool ChangeOwnPassword(const PasswordChange &c)
 {
-    if (TMain::AskCancelled(QStringLiteral("是否执行修改密码操作？")))
+    if (Messages::AskCancelled(QStringLiteral("是否执行修改密码操作？")))
         return false;
     if (!logged(QStringLiteral("修改操作密码"), G.OperatorName, [&] {
             Sql::exec(DM->CON1(), QStringLiteral("update userfiles set password=? where userid=?"),
                       {Tlogin::PasswordHash(c.password), G.OperatorId});
         }))
         return false;
-    TMain::ShowInfo(QStringLiteral("操作员密码修改成功，下次登陆就会生效!"));
+    Messages::ShowInfo(QStringLiteral("操作员密码修改成功，下次登陆就会生效!"));
     return true;
 }
 
@@ -210,31 +212,31 @@ void FilterOperatorList(int shopId)
 Field CheckOperatorEdit(const DataSet &q, const OperatorEdit &e)
 {
     if (e.name.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("操作员名字不能为空，请重新输入~！!"));
+        Messages::ShowInfo(QStringLiteral("操作员名字不能为空，请重新输入~！!"));
         return Field::Name;
     }
     if (e.code.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("操作员代码不能为空，请重新输入~！!"));
+        Messages::ShowInfo(QStringLiteral("操作员代码不能为空，请重新输入~！!"));
         return Field::Code;
     }
     const int userId = q.integer(QStringLiteral("userid"));
     // a stopped administrator could no longer log in to undo it, nor could anyone else
     if (userId == 1000 && e.stop) {
-        TMain::ShowInfo(QStringLiteral("系统数据,不能停用~!"));
+        Messages::ShowInfo(QStringLiteral("系统数据,不能停用~!"));
         return Field::Stop;
     }
     if (e.name != q.text(QStringLiteral("name")).trimmed()
         && exists(QStringLiteral("select userid from userfiles where lower(name)=lower(?) and userid<>?"), {e.name, userId})) {
-        TMain::ShowInfo(QStringLiteral("操作员名字已经存在,请重新输入!"));
+        Messages::ShowInfo(QStringLiteral("操作员名字已经存在,请重新输入!"));
         return Field::Name;
     }
     if (e.code != q.text(QStringLiteral("nameid")).trimmed()
         && exists(QStringLiteral("select userid from userfiles where lower(nameid)=lower(?) and userid<>?"), {e.code, userId})) {
-        TMain::ShowInfo(QStringLiteral("操作员代码已经存在,请重新输入!"));
+        Messages::ShowInfo(QStringLiteral("操作员代码已经存在,请重新输入!"));
         return Field::Code;
     }
     if (ShopIdOf(e.shop) == 0) {
-        TMain::ShowInfo(QStringLiteral("请选择操作员所属企业机构!"));
+        Messages::ShowInfo(QStringLiteral("请选择操作员所属企业机构!"));
         return Field::Shop;
     }
     return Field::None;
@@ -242,7 +244,7 @@ Field CheckOperatorEdit(const DataSet &q, const OperatorEdit &e)
 
 bool SaveOperator(DataSet &q, const OperatorEdit &e)
 {
-    if (TMain::AskCancelled(QStringLiteral("是否提交操作员资料?")) || TMain::SyncServerTime())
+    if (Messages::AskCancelled(QStringLiteral("是否提交操作员资料?")) || ServerTime::Sync())
         return false;
     try {
         if (q.state() != DataSet::Edit)
@@ -253,7 +255,7 @@ bool SaveOperator(DataSet &q, const OperatorEdit &e)
         q.setValue(QStringLiteral("shopid"), ShopIdOf(e.shop));
         q.post();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     return true;
@@ -262,41 +264,41 @@ bool SaveOperator(DataSet &q, const OperatorEdit &e)
 bool DeleteOperator(int userId, const QString &name)
 {
     if (userId == 1000) {
-        TMain::ShowInfo(QStringLiteral("系统数据,不能删除~!"));
+        Messages::ShowInfo(QStringLiteral("系统数据,不能删除~!"));
         return false;
     }
     if (exists(QStringLiteral("select 1 from 账户流水 where 操作员=? limit 1"), {userId})) {
-        TMain::ShowInfo(QStringLiteral("本操作员已产生业务数据,不能删除"));
+        Messages::ShowInfo(QStringLiteral("本操作员已产生业务数据,不能删除"));
         return false;
     }
-    if (TMain::SyncServerTime())
+    if (ServerTime::Sync())
         return false;
-    if (TMain::AskCancelled(QStringLiteral("是否删除操作员(") + name + QStringLiteral(")?")))
+    if (Messages::AskCancelled(QStringLiteral("是否删除操作员(") + name + QStringLiteral(")?")))
         return false;
     try {
         Transaction t(DM->CON1());
-        TMain::LogOperation(QStringLiteral("删除操作员"), name);
+        OperationLog::Write(QStringLiteral("删除操作员"), name);
         DM->DeleteByKey(QStringLiteral("userfiles"), QStringLiteral("userid"), userId);
         t.commit();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     reopenUsers();
-    TMain::ShowInfo(QStringLiteral("成功删除操作员~!"));
+    Messages::ShowInfo(QStringLiteral("成功删除操作员~!"));
     return true;
 }
 
 bool ResetPassword(int userId, const QString &name)
 {
-    if (TMain::AskCancelled(QStringLiteral("是否清空操作员 ") + name + QStringLiteral(" 的密码,成功执行后登陆密码为：空")))
+    if (Messages::AskCancelled(QStringLiteral("是否清空操作员 ") + name + QStringLiteral(" 的密码,成功执行后登陆密码为：空")))
         return false;
     if (!logged(QStringLiteral("清空操作员密码"), name, [&] {
             Sql::exec(DM->CON1(), QStringLiteral("update userfiles set password=? where userid=?"),
                       {Tlogin::PasswordHash(QString()), userId});
         }))
         return false;
-    TMain::ShowInfo(QStringLiteral("操作员密码重置成功,操作员自行登陆后可修改密码~！"));
+    Messages::ShowInfo(QStringLiteral("操作员密码重置成功,操作员自行登陆后可修改密码~！"));
     return true;
 }
 
@@ -369,7 +371,7 @@ bool RightsPage::GrantCurrent()
     if (!rights.isActive() || rights.isEmpty())
         return false;
     const int right = rights.integer(QStringLiteral("编号"));
-    if (TMain::SyncServerTime())
+    if (ServerTime::Sync())
         return false;
     bool already = false;
     try {
@@ -379,15 +381,15 @@ bool RightsPage::GrantCurrent()
             already = true;
         } else {
             Sql::exec(DM->CON1(), QStringLiteral("insert into gyqxmx(gyno,qxno) values(?,?)"), {userId, right});
-            TMain::LogOperation(QStringLiteral("增加单项权限"), name + QStringLiteral("-") + rightText(rights));
+            OperationLog::Write(QStringLiteral("增加单项权限"), name + QStringLiteral("-") + rightText(rights));
             t.commit();
         }
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     if (already) {
-        TMain::ShowInfo(QStringLiteral("本条权限已添加，操作取消！"));
+        Messages::ShowInfo(QStringLiteral("本条权限已添加，操作取消！"));
         return false;
     }
     Reload();
@@ -411,7 +413,7 @@ bool RightsPage::RevokeCurrent()
 
 bool RightsPage::GrantGroup()
 {
-    if (TMain::AskCancelled(QStringLiteral("是否添加操作员-") + name + QStringLiteral(" 本组操作权限？")))
+    if (Messages::AskCancelled(QStringLiteral("是否添加操作员-") + name + QStringLiteral(" 本组操作权限？")))
         return false;
     if (!logged(QStringLiteral("增加本组权限"), name + QStringLiteral("-") + groupText(group), [&] {
             lockOperator(userId);
@@ -424,7 +426,7 @@ bool RightsPage::GrantGroup()
 
 bool RightsPage::RevokeGroup()
 {
-    if (TMain::AskCancelled(QStringLiteral("是否删除本组权限")))
+    if (Messages::AskCancelled(QStringLiteral("是否删除本组权限")))
         return false;
     if (!logged(QStringLiteral("删除本组权限"), name + QStringLiteral("-") + groupText(group), [&] {
             lockOperator(userId);
@@ -437,7 +439,7 @@ bool RightsPage::RevokeGroup()
 
 bool RightsPage::GrantAll()
 {
-    if (TMain::AskCancelled(QStringLiteral("是添加操作员-") + name + QStringLiteral(" 所有操作权限？")))
+    if (Messages::AskCancelled(QStringLiteral("是添加操作员-") + name + QStringLiteral(" 所有操作权限？")))
         return false;
     if (!logged(QStringLiteral("增加所有权限"), name, [&] {
             lockOperator(userId);
@@ -445,13 +447,13 @@ bool RightsPage::GrantAll()
         }))
         return false;
     Reload();
-    TMain::ShowInfo(QStringLiteral("操作员-") + name + QStringLiteral(" 成功增加所有权限,几个比够重要的高级权限需人手分配！"));
+    Messages::ShowInfo(QStringLiteral("操作员-") + name + QStringLiteral(" 成功增加所有权限,几个比够重要的高级权限需人手分配！"));
     return true;
 }
 
 bool RightsPage::RevokeAll()
 {
-    if (TMain::AskCancelled(QStringLiteral("是否删除操作员-") + name + QStringLiteral(" 所有操作权限？")))
+    if (Messages::AskCancelled(QStringLiteral("是否删除操作员-") + name + QStringLiteral(" 所有操作权限？")))
         return false;
     if (!logged(QStringLiteral("删除所有权限"), name, [&] {
             lockOperator(userId);
@@ -459,7 +461,7 @@ bool RightsPage::RevokeAll()
         }))
         return false;
     Reload();
-    TMain::ShowInfo(QStringLiteral("删除操作员-") + name + QStringLiteral(" 所有操作权限成功！"));
+    Messages::ShowInfo(QStringLiteral("删除操作员-") + name + QStringLiteral(" 所有操作权限成功！"));
     return true;
 }
 

@@ -2,7 +2,10 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "OperationLog.h"
+#include "ServerTime.h"
 
 namespace core {
 
@@ -64,7 +67,7 @@ DataSet &Open()
 Values NewValues()
 {
     Values v;
-    v.number = QString::number(TMain::NextId(QStringLiteral("企业体系"), QStringLiteral("shopid")));
+    v.number = QString::number(Numbers::NextId(QStringLiteral("企业体系"), QStringLiteral("shopid")));
     return v;
 }
 
@@ -88,33 +91,33 @@ Values CurrentValues()
 Field Check(const Values &v, bool isNew)
 {
     if (v.number.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("机构编号不能为空！"));
+        Messages::ShowInfo(QStringLiteral("机构编号不能为空！"));
         return Field::Number;
     }
     bool numeric = false;
     const int number = v.number.toInt(&numeric);
     if (!numeric || number < 1 || number > 32767) {
-        TMain::ShowInfo(QStringLiteral("机构编号必须是1至32767的整数，请重新输入！"));
+        Messages::ShowInfo(QStringLiteral("机构编号必须是1至32767的整数，请重新输入！"));
         return Field::Number;
     }
     if (v.shop.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("机构名称不能为空！"));
+        Messages::ShowInfo(QStringLiteral("机构名称不能为空！"));
         return Field::Name;
     }
     if (v.address.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("机构地址不能为空！"));
+        Messages::ShowInfo(QStringLiteral("机构地址不能为空！"));
         return Field::Address;
     }
     if (v.phone.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("机构电话不能为空！"));
+        Messages::ShowInfo(QStringLiteral("机构电话不能为空！"));
         return Field::Phone;
     }
     if (v.person.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("机构负责人不能为空！"));
+        Messages::ShowInfo(QStringLiteral("机构负责人不能为空！"));
         return Field::Person;
     }
     if (isNew && Sql::scalar(DM->CON1(), QStringLiteral("select shop from 企业体系 where shopid=? limit 1"), {number}).isValid()) {
-        TMain::ShowInfo(QStringLiteral("机构编号已存在，请重新输入！"));
+        Messages::ShowInfo(QStringLiteral("机构编号已存在，请重新输入！"));
         return Field::Number;
     }
     return Field::None;
@@ -125,7 +128,7 @@ bool Save(const Values &v, bool isNew)
     const QString question = isNew
         ? QStringLiteral("是否新增机构：") + v.shop + QStringLiteral(" 资料? 注意：机构编号提交后不能修改！")
         : QStringLiteral("是否修改机构：") + v.shop + QStringLiteral(" 资料?");
-    if (TMain::AskCancelled(question))
+    if (Messages::AskCancelled(question))
         return false;
     DataSet &q = Open();
     try {
@@ -143,7 +146,7 @@ bool Save(const Values &v, bool isNew)
         q.post();
     } catch (const DbError &) {
         q.cancel();
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     if (!isNew && q.integer(QStringLiteral("shopid")) == G.OperatorShopId)
@@ -154,31 +157,31 @@ bool Save(const Values &v, bool isNew)
 bool Delete(int shopId, const QString &shop)
 {
     if (shopId == 1) {
-        TMain::ShowInfo(QStringLiteral("企业总部架构，不能删除！"));
+        Messages::ShowInfo(QStringLiteral("企业总部架构，不能删除！"));
         return false;
     }
     for (const Owner &o : owners) {
         if (owns(o.table, shopId)) {
-            TMain::ShowInfo(QString::fromUtf8(o.message));
+            Messages::ShowInfo(QString::fromUtf8(o.message));
             return false;
         }
     }
     for (const char *t : documentTables) {
         if (owns(t, shopId)) {
-            TMain::ShowInfo(QStringLiteral("尚有业务单据属于本机构，请先行删除"));
+            Messages::ShowInfo(QStringLiteral("尚有业务单据属于本机构，请先行删除"));
             return false;
         }
     }
-    if (TMain::AskCancelled(QStringLiteral("是否删除企业架构 -") + shop + QStringLiteral(" ?")) || TMain::SyncServerTime())
+    if (Messages::AskCancelled(QStringLiteral("是否删除企业架构 -") + shop + QStringLiteral(" ?")) || ServerTime::Sync())
         return false;
     try {
         Transaction t(DM->CON1());
-        TMain::LogOperation(QStringLiteral("删除企业架构"), shop);
+        OperationLog::Write(QStringLiteral("删除企业架构"), shop);
         DM->ExecSql(QStringLiteral("delete from 企业状况 where shopid=?"), {shopId});
         DM->ExecSql(QStringLiteral("delete from 企业体系 where shopid=?"), {shopId});
         t.commit();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     DataSet &q = DM->QMain;
@@ -190,7 +193,7 @@ bool Delete(int shopId, const QString &shop)
             }
         }
     }
-    TMain::ShowInfo(QStringLiteral("删除机构资料成功！"));
+    Messages::ShowInfo(QStringLiteral("删除机构资料成功！"));
     return true;
 }
 
@@ -200,16 +203,16 @@ bool SaveLoginStyle(bool byCode)
     const QString text = byCode
         ? QStringLiteral("开启操作员代码登陆方式，在开启前请先确定操作人员是否已经分配各自的登陆代码！（大企业推荐使用-输入代码或刷卡形式登陆）")
         : QStringLiteral("开启操作员选择登陆方式（小企业形式）");
-    if (TMain::AskCancelled(QStringLiteral("是否") + text))
+    if (Messages::AskCancelled(QStringLiteral("是否") + text))
         return false;
     try {
         DM->ExecSql(QStringLiteral("update userfiles set dmdl=?"), {value});
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     G.LoginByCode = value;
-    TMain::ShowInfo(QStringLiteral("操作员登陆方式修改成功~！"));
+    Messages::ShowInfo(QStringLiteral("操作员登陆方式修改成功~！"));
     return true;
 }
 

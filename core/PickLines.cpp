@@ -2,7 +2,7 @@
 #include "DataSet.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Messages.h"
 
 namespace core {
 
@@ -118,7 +118,7 @@ Outcome WriteProductLine(int code, DataSet &lines, const QString &billNo, const 
         return Outcome::Written;
     case 41: case 44:
         if (ctx.headerProduct == QString::number(p.productId)) {
-            TMain::ShowInfo(code == 44 ? QStringLiteral("装配产品不能和装配用料是同一产品,请重新选择~!")
+            Messages::ShowInfo(code == 44 ? QStringLiteral("装配产品不能和装配用料是同一产品,请重新选择~!")
                                        : QStringLiteral("拆分产品不能和拆分后产品是同一名称,请重新选择~!"));
             return Outcome::Refused;
         }

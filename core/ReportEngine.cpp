@@ -3,7 +3,7 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Messages.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -269,7 +269,7 @@ bool ReportEngine::print(const Report::Document &doc, QWidget *parent, bool with
     if (doc.pages.isEmpty())
         return false;
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("系统没有安装打印机,不能打印~!"));
+        Messages::ShowInfo(QStringLiteral("系统没有安装打印机,不能打印~!"));
         return false;
     }
     QPrinter printer(QPrinter::HighResolution);

@@ -3,7 +3,7 @@
 #include "FileChooser.h"
 #include "Globals.h"
 #include "ReportEngine.h"
-#include "TMain.h"
+#include "Messages.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -201,7 +201,7 @@ void ReportPreview::exportPdf()
         file += QStringLiteral(".pdf");
     QString error;
     if (!ReportEngine::exportPdf(doc_, file, &error))
-        TMain::ShowInfo(QStringLiteral("导出PDF文件不成功：") + error);
+        Messages::ShowInfo(QStringLiteral("导出PDF文件不成功：") + error);
 }
 
 // ---------------------------------------------------------------- designer
@@ -352,7 +352,7 @@ bool ReportDesigner::save()
     QString error;
     const QByteArray doc = e1_->toPlainText().toUtf8();
     if (!engine_.saveDocument(doc, &error)) {
-        TMain::ShowInfo(QStringLiteral("报表保存不成功：") + error);
+        Messages::ShowInfo(QStringLiteral("报表保存不成功：") + error);
         return false;
     }
     L1_->setStyleSheet(QString());
@@ -366,7 +366,7 @@ void ReportDesigner::saveAs()
 {
     refresh();
     if (!valid_) {
-        TMain::ShowInfo(QStringLiteral("报表保存不成功：") + L1_->text());
+        Messages::ShowInfo(QStringLiteral("报表保存不成功：") + L1_->text());
         return;
     }
     const QString file = FileChooser::current().saveFileName(ReportEngine::TemplateFolder() + engine_.name(),
@@ -376,13 +376,13 @@ void ReportDesigner::saveAs()
     QSaveFile f(file);
     const QByteArray doc = e1_->toPlainText().toUtf8();
     if (!f.open(QIODevice::WriteOnly) || f.write(doc) != doc.size() || !f.commit())
-        TMain::ShowInfo(QStringLiteral("报表保存不成功：") + file);
+        Messages::ShowInfo(QStringLiteral("报表保存不成功：") + file);
 }
 
 void ReportDesigner::closeEvent(QCloseEvent *event)
 {
     if (e1_->toPlainText().toUtf8() != engine_.document()
-        && !TMain::AskCancelled(QStringLiteral("报表模板已经修改，是否保存修改？"))) {
+        && !Messages::AskCancelled(QStringLiteral("报表模板已经修改，是否保存修改？"))) {
         if (!save()) {
             event->ignore();
             return;

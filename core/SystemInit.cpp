@@ -2,7 +2,10 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Messages.h"
+#include "OperationLog.h"
+#include "ProgramEnd.h"
+#include "ServerTime.h"
 #include <functional>
 
 namespace core {
@@ -53,18 +56,18 @@ void detachMovements(const QString &kind)
 bool clearing(const QString &first, const QString &second, const QString &detail, const QString &done,
               const std::function<void()> &work)
 {
-    if (TMain::AskCancelled(first) || TMain::AskCancelled(second) || TMain::SyncServerTime())
+    if (Messages::AskCancelled(first) || Messages::AskCancelled(second) || ServerTime::Sync())
         return false;
     try {
         Transaction t(DM->CON1());
         work();
-        TMain::LogOperation(QStringLiteral("重要操作"), detail);
+        OperationLog::Write(QStringLiteral("重要操作"), detail);
         t.commit();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
-    TMain::ShowInfo(done);
+    Messages::ShowInfo(done);
     return true;
 }
 
@@ -78,14 +81,14 @@ bool Locked()
 bool AdjustKeep(Keep &keep)
 {
     if (keep.employees && !keep.departments) {
-        TMain::ShowInfo(QStringLiteral("雇员资料保留刚不能删除部门资料,请在系统自动调整后再按初始化执行操作~!"));
+        Messages::ShowInfo(QStringLiteral("雇员资料保留刚不能删除部门资料,请在系统自动调整后再按初始化执行操作~!"));
         keep.departments = true;
         return true;
     }
     const bool anyKept = keep.goods || keep.contacts || keep.members || keep.employees || keep.operators || keep.bank
                          || keep.warehouses || keep.departments;
     if (anyKept && !keep.organisations) {
-        TMain::ShowInfo(QStringLiteral("任何一项档案保留刚不能删除机构资料,请在系统自动调整后再按初始化执行操作~!"));
+        Messages::ShowInfo(QStringLiteral("任何一项档案保留刚不能删除机构资料,请在系统自动调整后再按初始化执行操作~!"));
         keep.organisations = true;
         return true;
     }
@@ -95,15 +98,15 @@ bool AdjustKeep(Keep &keep)
 bool Initialise(Keep &keep)
 {
     if (Locked()) {
-        TMain::ShowInfo(QStringLiteral("系统已经初始化,如需再次初始请先执行恢复初始设置~!"));
+        Messages::ShowInfo(QStringLiteral("系统已经初始化,如需再次初始请先执行恢复初始设置~!"));
         return false;
     }
     if (AdjustKeep(keep))
         return false;
-    if (TMain::AskCancelled(QStringLiteral("是否执行系统数据初始化?(数据初始后将不能恢复,请慎重选择)"))
-        || TMain::AskCancelled(QStringLiteral("(再次询问)是否执行系统数据初始化?(数据初始后将不能恢复,请慎重选择)")))
+    if (Messages::AskCancelled(QStringLiteral("是否执行系统数据初始化?(数据初始后将不能恢复,请慎重选择)"))
+        || Messages::AskCancelled(QStringLiteral("(再次询问)是否执行系统数据初始化?(数据初始后将不能恢复,请慎重选择)")))
         return false;
-    if (TMain::SyncServerTime())
+    if (ServerTime::Sync())
         return false;
     try {
         Transaction t(DM->CON1());
@@ -145,28 +148,28 @@ bool Initialise(Keep &keep)
             DM->ClearTable(QStringLiteral("gyqxmx"));
             exec(QStringLiteral("delete from userfiles where userid<>1000"));
         }
-        TMain::LogOperation(QStringLiteral("重要操作"), QStringLiteral("系统数据初始化"));
+        OperationLog::Write(QStringLiteral("重要操作"), QStringLiteral("系统数据初始化"));
         t.commit();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
-    TMain::ShowInfo(QStringLiteral("系统初始化数据成功,祝生意兴隆,财源广进~!(系统将会自动关闭,请重新登入)"));
-    TMain::Terminate();
+    Messages::ShowInfo(QStringLiteral("系统初始化数据成功,祝生意兴隆,财源广进~!(系统将会自动关闭,请重新登入)"));
+    ProgramEnd::Terminate();
     return true;
 }
 
 bool Unlock()
 {
-    if (TMain::AskCancelled(QStringLiteral("是否恢复初始设置?")))
+    if (Messages::AskCancelled(QStringLiteral("是否恢复初始设置?")))
         return false;
     try {
         exec(QStringLiteral("update 基本资料 set 系统初始=0"));
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
-    TMain::ShowInfo(QStringLiteral("恢复初始设置成功,请选择需要保留的数据进行系统初始化~!"));
+    Messages::ShowInfo(QStringLiteral("恢复初始设置成功,请选择需要保留的数据进行系统初始化~!"));
     return true;
 }
 

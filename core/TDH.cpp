@@ -2,6 +2,8 @@
 #include "Globals.h"
 #include "MainMenu.h"
 #include "TMain.h"
+#include "Messages.h"
+#include "ProgramEnd.h"
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -309,8 +311,8 @@ void TDH::closeEvent(QCloseEvent *e)
 {
     // the navigation never closes by itself: it ends the program or stays
     e->ignore();
-    if (!TMain::AskCancelled(QStringLiteral("否关闭管理程序？选择 OK 程序将会自动关闭~！")))
-        TMain::Terminate();
+    if (!Messages::AskCancelled(QStringLiteral("否关闭管理程序？选择 OK 程序将会自动关闭~！")))
+        ProgramEnd::Terminate();
 }
 
 void TDH::paintEvent(QPaintEvent *)

@@ -2,7 +2,7 @@
 #include "Globals.h"
 #include "LocalSettings.h"
 #include "Sql.h"
-#include "TMain.h"
+#include "Messages.h"
 #include <QFileInfo>
 #include <QSqlError>
 #include <QTimer>
@@ -286,16 +286,16 @@ bool TDM::AnswerLostConnection(const QString &context)
     if (askingReconnect_ || reconnectAnswered_)
         return true;
     askingReconnect_ = true;
-    const bool cancelled = TMain::AskCancelled(context + QStringLiteral("与数据库服务器的连接已断开,是否重新连接？"));
+    const bool cancelled = Messages::AskCancelled(context + QStringLiteral("与数据库服务器的连接已断开,是否重新连接？"));
     askingReconnect_ = false;
     reconnectAnswered_ = true;
     QTimer::singleShot(0, this, [this] { reconnectAnswered_ = false; });
     if (cancelled)
         return true;
     if (Reconnect())
-        TMain::ShowInfo(QStringLiteral("已重新连接数据库服务器,请再操作一次~!"));
+        Messages::ShowInfo(QStringLiteral("已重新连接数据库服务器,请再操作一次~!"));
     else
-        TMain::ShowInfo(QStringLiteral("重新连接数据库服务器失败,请检查网络或服务器是否已经启动~!"));
+        Messages::ShowInfo(QStringLiteral("重新连接数据库服务器失败,请检查网络或服务器是否已经启动~!"));
     return true;
 }
 
@@ -332,7 +332,7 @@ TDM::WriteOutcome TDM::SettlePendingToken(QString &token, QString &storedNo)
         storedNo = SettleWriteToken(token);
     } catch (const DbError &e) {
         if (!AnswerLostConnection())
-            TMain::ShowSubmitFailed(e);
+            Messages::ShowSubmitFailed(e);
         return WriteOutcome::Unknown;
     }
     token.clear();
@@ -344,7 +344,7 @@ TDM::WriteOutcome TDM::OutcomeAfterFailure(const DbError &error, QString &token,
     // nothing was changed: another workstation held the row too long
     if (error.timedOut()) {
         token.clear();
-        TMain::ShowLockedElsewhere();
+        Messages::ShowLockedElsewhere();
         return WriteOutcome::NotStored;
     }
     const bool lost = ConnectionLost();
@@ -352,16 +352,16 @@ TDM::WriteOutcome TDM::OutcomeAfterFailure(const DbError &error, QString &token,
         storedNo = SettleWriteToken(token);
     } catch (const DbError &) {
         // the server is gone: whether the work reached it is told at the next try
-        TMain::ShowInfo(QStringLiteral("与数据库服务器的连接已断开,不能确认单据是否已经提交。请在服务器恢复后再按一次：已经提交的单据不会重复保存~!"));
+        Messages::ShowInfo(QStringLiteral("与数据库服务器的连接已断开,不能确认单据是否已经提交。请在服务器恢复后再按一次：已经提交的单据不会重复保存~!"));
         return WriteOutcome::Unknown;
     }
     token.clear();
     if (!storedNo.isEmpty())
         return WriteOutcome::Stored;
     if (lost)
-        TMain::ShowInfo(QStringLiteral("与数据库服务器的连接已断开,") + unsaved + QStringLiteral("。连接已经恢复,请再按一次~!"));
+        Messages::ShowInfo(QStringLiteral("与数据库服务器的连接已断开,") + unsaved + QStringLiteral("。连接已经恢复,请再按一次~!"));
     else
-        TMain::ShowSubmitFailed(error);
+        Messages::ShowSubmitFailed(error);
     return WriteOutcome::NotStored;
 }
 
@@ -394,7 +394,7 @@ bool TDM::OpenTempQuery(const QString &sql, const QVariantList &params)
         return true;
     } catch (const DbError &e) {
         TempQuery.reset();
-        TMain::ShowReadFailed(e);
+        Messages::ShowReadFailed(e);
         return false;
     }
 }
@@ -460,7 +460,7 @@ bool TDM::ContactInUse(const QString &contactId)
     G.LastId = contactId.trimmed().toInt();
     for (const PartnerColumn &pc : partnerColumns) {
         if (RecordExists(QString::fromUtf8(pc.table), QString::fromUtf8(pc.column), G.LastId)) {
-            TMain::ShowInfo(QStringLiteral("系统业务已有本联系人数据,不能删除"));
+            Messages::ShowInfo(QStringLiteral("系统业务已有本联系人数据,不能删除"));
             return true;
         }
     }

@@ -33,42 +33,6 @@ public:
     explicit TGG(QWidget *parent = nullptr);
     ~TGG() override;
 
-    // Truncates toward zero and adds 1 when the fraction is at least one half;
-    // negative numbers are only truncated (the till rounds what it collects).
-    static int64_t RoundHalfUp(Money value);
-
-    // 新增/修改 become 确定/取消 and the further buttons are disabled, or back.
-    static void ToggleEditButtons(QAbstractButton *first, QAbstractButton *second,
-                                  std::initializer_list<QAbstractButton *> further);
-    static void ToggleEditButtons6(QAbstractButton *first, QAbstractButton *second, QAbstractButton *b3,
-                                   QAbstractButton *b4, QAbstractButton *b5, QAbstractButton *b6)
-    {
-        ToggleEditButtons(first, second, {b3, b4, b5, b6});
-    }
-    static void ToggleEditButtons5(QAbstractButton *first, QAbstractButton *second, QAbstractButton *b3,
-                                   QAbstractButton *b4, QAbstractButton *b5)
-    {
-        ToggleEditButtons(first, second, {b3, b4, b5});
-    }
-    static void ToggleEditButtons4(QAbstractButton *first, QAbstractButton *second, QAbstractButton *b3,
-                                   QAbstractButton *b4)
-    {
-        ToggleEditButtons(first, second, {b3, b4});
-    }
-
-    // Refills a combo box with one column of a query, optionally after a first item.
-    static void FillComboFromSql(QComboBox *box, const QString &sql, const QVariantList &params,
-                                 bool addFirst, const QString &firstItem, const QString &field);
-
-    // Unticks the report-design box when the operator lacks right 42.
-    static void CheckReportDesignRight(QCheckBox *box);
-
-    // The serial numbers of one document line: the arguments go to the
-    // globals the serial-number window reads, then that window comes up.
-    static void ShowSerialNumbers(const QString &billNo, const QString &productName, qint64 quantity, int mode,
-                                  int productId);
-    // The arrow picture of the report and query forms (drawn when not installed).
-    static void LoadArrowImage(QLabel *image);
     // The main window's 32-pixel pictures 10 to 23 (Images/png32/n.png); a
     // missing file leaves that picture as it is. Pictures 10 on dress the tool bar.
     static void LoadMenuIcons();

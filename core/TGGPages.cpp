@@ -7,7 +7,8 @@
 #include "OrganisationAdmin.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -145,7 +146,7 @@ void TGG::FormShow()
             break;
         }
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -223,7 +224,7 @@ void TGG::b2Click()
         if (OperatorAdmin::AddOperator(op))
             close();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -280,7 +281,7 @@ void TGG::b4Click()
         if (OperatorAdmin::ChangeOwnPassword(c))
             close();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -387,7 +388,7 @@ void TGG::cb2Change()
         DM->QUser.first();
         showOperatorRow();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -395,7 +396,7 @@ void TGG::b6Click()
 {
     DataSet &q = DM->QUser;
     if (!listEditing_) {
-        if (TMain::NoDataToOperate(q))
+        if (Guards::NoDataToOperate(q))
             return;
         try {
             q.edit();
@@ -420,7 +421,7 @@ void TGG::b6Click()
         if (!OperatorAdmin::SaveOperator(q, e))
             return;
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     setListEditing(false);
@@ -436,13 +437,13 @@ void TGG::b7Click()
         showOperatorRow();
         return;
     }
-    if (TMain::NoDataToOperate(q))
+    if (Guards::NoDataToOperate(q))
         return;
     try {
         if (OperatorAdmin::DeleteOperator(q.integer(QStringLiteral("userid")), q.text(QStringLiteral("name")).trimmed()))
             cb2->currentIndex() >= 0 ? cb2Change() : OperatorAdmin::OpenOperatorList();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     showOperatorRow();
 }
@@ -456,7 +457,7 @@ void TGG::b8Click()
 void TGG::b9Click()
 {
     const DataSet &q = DM->QUser;
-    if (TMain::NoDataToOperate(q))
+    if (Guards::NoDataToOperate(q))
         return;
     OperatorAdmin::ResetPassword(q.integer(QStringLiteral("userid")), q.text(QStringLiteral("name")).trimmed());
 }
@@ -516,7 +517,7 @@ QWidget *TGG::buildRightsPage()
         try {
             (rights.*action)();
         } catch (const DbError &) {
-            TMain::ShowSubmitFailed();
+            Messages::ShowSubmitFailed();
         }
     };
     connect(Gq->view(), &QAbstractItemView::clicked, this, &TGG::GroupClick);
@@ -535,13 +536,13 @@ QWidget *TGG::buildRightsPage()
 void TGG::b10Click()
 {
     const DataSet &q = DM->QUser;
-    if (TMain::NoDataToOperate(q))
+    if (Guards::NoDataToOperate(q))
         return;
     const QString name = q.text(QStringLiteral("name")).trimmed();
     try {
         rights.Open(q.integer(QStringLiteral("userid")), name);
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     L1->setText(QStringLiteral("获得权限操作员: ") + name);
@@ -557,7 +558,7 @@ void TGG::GroupClick()
     try {
         rights.ChooseGroup(rights.groups.integer(QStringLiteral("权限组别")));
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -682,7 +683,7 @@ void TGG::b19Click()
     try {
         G2->setDataSet(&OrganisationAdmin::Open());
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     connect(&DM->QMain, &DataSet::currentChanged, this, &TGG::showShopRow, Qt::UniqueConnection);
@@ -734,11 +735,11 @@ void TGG::b22Click()
         try {
             v = OrganisationAdmin::NewValues();
         } catch (const DbError &) {
-            TMain::ShowSubmitFailed();
+            Messages::ShowSubmitFailed();
             return;
         }
         newShop_ = true;
-        TGG::ToggleEditButtons4(b22, b23, b24, b25);
+        FormParts::ToggleEditButtons4(b22, b23, b24, b25);
         setShopEditing(true);
         e10->setText(v.number);
         for (QLineEdit *e : {e11, e12, e13, e14})
@@ -764,10 +765,10 @@ void TGG::b22Click()
         if (!OrganisationAdmin::Save(v, newShop_))
             return;
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
-    TGG::ToggleEditButtons4(b22, b23, b24, b25);
+    FormParts::ToggleEditButtons4(b22, b23, b24, b25);
     newShop_ = false;
     setShopEditing(false);
     showShopRow();
@@ -776,15 +777,15 @@ void TGG::b22Click()
 void TGG::b23Click()
 {
     if (!shopEditing_) {
-        if (TMain::NoDataToOperate(DM->QMain))
+        if (Guards::NoDataToOperate(DM->QMain))
             return;
         newShop_ = false;
-        TGG::ToggleEditButtons4(b22, b23, b24, b25);
+        FormParts::ToggleEditButtons4(b22, b23, b24, b25);
         setShopEditing(true);
         e11->setFocus();
         return;
     }
-    TGG::ToggleEditButtons4(b22, b23, b24, b25);
+    FormParts::ToggleEditButtons4(b22, b23, b24, b25);
     newShop_ = false;
     setShopEditing(false);
     showShopRow();
@@ -793,12 +794,12 @@ void TGG::b23Click()
 void TGG::b24Click()
 {
     DataSet &q = DM->QMain;
-    if (TMain::NoDataToOperate(q))
+    if (Guards::NoDataToOperate(q))
         return;
     try {
         OrganisationAdmin::Delete(q.integer(QStringLiteral("shopid")), q.text(QStringLiteral("shop")).trimmed());
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     showShopRow();
 }

@@ -4,7 +4,8 @@
 #include "Grid.h"
 #include "ReportEngine.h"
 #include "Sql.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -106,9 +107,9 @@ void TGGSZ::FormShow()
         }
     } catch (const DbError &e) {
         if (code == 4)
-            TMain::ShowInfo(e.text);
+            Messages::ShowInfo(e.text);
         else
-            TMain::ShowSubmitFailed();
+            Messages::ShowSubmitFailed();
     }
 }
 
@@ -117,7 +118,7 @@ void TGGSZ::b1Click()
     try {
         store.Search(e1->text().trimmed());
     } catch (const DbError &e) {
-        TMain::ShowInfo(e.text);
+        Messages::ShowInfo(e.text);
     }
 }
 
@@ -139,7 +140,7 @@ void TGGSZ::b2Click()
 
 void TGGSZ::b3Click()
 {
-    if (TMain::NoDataToOperate(store.Q1))
+    if (Guards::NoDataToOperate(store.Q1))
         return;
     const QString file = FileChooser::current().openFileName(ReportEngine::TemplateFolder(), QStringLiteral("报表文件(*.apt)"));
     if (!file.isEmpty())

@@ -8,6 +8,7 @@
 #include "TGGSZ.h"
 #include "FormParts.h"
 #include "TMain.h"
+#include "Messages.h"
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -141,7 +142,7 @@ void TGGSZ::t1Click()
     try {
         SystemInit::Initialise(k);
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     SetKeep(k);   // the fixes show as ticked boxes
 }

@@ -10,6 +10,9 @@
 #include "TDM.h"
 #include "TGG.h"
 #include "Tlogin.h"
+#include "Session.h"
+#include "Numbers.h"
+#include "ProgramEnd.h"
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHostInfo>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,9 +42,6 @@ namespace core {
 TMain *Main = nullptr;
 
 namespace {
-bool terminated = false;
-std::function<void()> terminateHook;
-
 struct ToolButton {
     const char *name;
     const char *caption;
@@ -185,7 +186,7 @@ void TMain::FormCreate()
     // 2-4. folders, defaults, computer name
     G.BmpDir = G.AppDir + QStringLiteral("Images/Bmp/");
     G.DefaultDiscount = Money::fromInt(100);
-    G.MonthStartDate = MonthStart(QDate::currentDate());
+    G.MonthStartDate = Numbers::MonthStart(QDate::currentDate());
     G.ComputerName = QSysInfo::machineHostName();
     L1->setText(G.ComputerName);
     // 5-7. the local settings file: created when missing, upgraded, read
@@ -214,8 +215,8 @@ void TMain::FormCreate()
         G.ServerName = G.ComputerName;
     } else if (G.RunMode == QStringLiteral("局域网")) {
         if (!HostResolves(G.ServerName)) {
-            ShowInfo(QStringLiteral("局域网内不能联上服务器，程序将会停止运行!"));
-            Terminate();
+            Messages::ShowInfo(QStringLiteral("局域网内不能联上服务器，程序将会停止运行!"));
+            ProgramEnd::Terminate();
         }
     }
 }
@@ -229,19 +230,19 @@ bool TMain::LocalFileUsable()
     const QString problem = LocalSettings::ProblemText(G.LocalDbPath, check);
     // a file in a folder that takes no changes cannot be set aside either
     if (!QFileInfo(QFileInfo(G.LocalDbPath).absolutePath()).isWritable()) {
-        ShowInfo(problem + QStringLiteral("\n程序将会停止运行。"));
-        Terminate();
+        Messages::ShowInfo(problem + QStringLiteral("\n程序将会停止运行。"));
+        ProgramEnd::Terminate();
         return false;
     }
     const QString aside = LocalSettings::AsideName(G.LocalDbPath);
-    if (AskCancelled(problem + QStringLiteral("\n是否将该文件改名保存为 ") + aside
+    if (Messages::AskCancelled(problem + QStringLiteral("\n是否将该文件改名保存为 ") + aside
                      + QStringLiteral(" ，并建立新的本机设置文件？（服务器连接等本机设置需重新设置）"))) {
-        Terminate();
+        ProgramEnd::Terminate();
         return false;
     }
     if (!QFile::rename(G.LocalDbPath, aside)) {
-        ShowInfo(QStringLiteral("本机设置文件不能改名：") + G.LocalDbPath + QStringLiteral("\n程序将会停止运行。"));
-        Terminate();
+        Messages::ShowInfo(QStringLiteral("本机设置文件不能改名：") + G.LocalDbPath + QStringLiteral("\n程序将会停止运行。"));
+        ProgramEnd::Terminate();
         return false;
     }
     return true;
@@ -324,11 +325,6 @@ void TMain::Timer1Timer()
     G.NowTimeText = now.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-QString TMain::NotInstalledText()
-{
-    return QStringLiteral("本功能模块尚未开通，操作取消~!");
-}
-
 QString TMain::WebSearchAddress(const QString &text)
 {
     const QString t = text.trimmed();
@@ -347,7 +343,7 @@ void TMain::RunItem(const QString &name)
         if (name == QStringLiteral("ba1") || name == QStringLiteral("ba2")) {
             OpenForm(QStringLiteral("TDH"));
         } else if (name == QStringLiteral("ba3")) {
-            if (Tlogin::CheckRight(24))
+            if (Session::CheckRight(24))
                 OpenForm(QStringLiteral("Tspcx"));
         } else if (name == QStringLiteral("ba7")) {
             runMenuItem(QStringLiteral("yw2"));
@@ -368,7 +364,7 @@ void TMain::RunItem(const QString &name)
         }
     } catch (const DbError &e) {
         // a right check or a shared query that cannot reach the server
-        ShowReadFailed(e);
+        Messages::ShowReadFailed(e);
     }
 }
 
@@ -386,10 +382,10 @@ void TMain::runMenuItem(const QString &name)
         G.SelectCode = item->selectCode;
     if (item->right == MainMenu::AdminOnly) {
         if (G.OperatorId != 1000) {
-            ShowInfo(QStringLiteral("本操作须是系统管理员，操作取消！"));
+            Messages::ShowInfo(QStringLiteral("本操作须是系统管理员，操作取消！"));
             return;
         }
-    } else if (item->right > 0 && !Tlogin::CheckRight(item->right)) {
+    } else if (item->right > 0 && !Session::CheckRight(item->right)) {
         return;
     }
 
@@ -398,11 +394,11 @@ void TMain::runMenuItem(const QString &name)
         return;
     }
     if (name == QStringLiteral("xt7")) {
-        ShowInfo(QStringLiteral("恢复数据请先断开所有连接,并运行数据库操作平台进行数据恢复~!"));
+        Messages::ShowInfo(QStringLiteral("恢复数据请先断开所有连接,并运行数据库操作平台进行数据恢复~!"));
         return;
     }
     if (name == QStringLiteral("CloseItem")) {
-        Terminate();
+        ProgramEnd::Terminate();
         return;
     }
     if (name == QStringLiteral("bz2")) { bz2Click(); return; }
@@ -435,51 +431,12 @@ void TMain::openItemForm(const char *form)
         OpenForm(QString::fromLatin1(form));
 }
 
-QWidget *TMain::FindForm(const QString &className)
-{
-    for (QWidget *w : QApplication::allWidgets()) {
-        if (FormRegistry::ClassOf(w) != className)
-            continue;
-        // a closed form waits for its deferred deletion: it no longer counts as open
-        QWidget *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget()) ? w->parentWidget() : w;
-        if (frame->isHidden() && frame->testAttribute(Qt::WA_DeleteOnClose))
-            continue;
-        return w;
-    }
-    return nullptr;
-}
-
-bool TMain::ActivateForm(const QString &className)
-{
-    QWidget *w = FindForm(className);
-    if (!w)
-        return false;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget())) {
-        if (sub->isMinimized())
-            sub->showNormal();
-        else
-            sub->show();
-        if (QMdiArea *area = sub->mdiArea())
-            area->setActiveSubWindow(sub);
-        sub->raise();
-    } else {
-        if (w->isMinimized())
-            w->showNormal();
-        else
-            w->show();
-        w->raise();
-        w->activateWindow();
-    }
-    w->setFocus();
-    return true;
-}
-
 QWidget *TMain::OpenForm(const QString &className)
 {
-    if (ActivateForm(className))
-        return FindForm(className);
+    if (FormRegistry::ActivateForm(className))
+        return FormRegistry::FindForm(className);
     if (!FormRegistry::Has(className)) {
-        ShowInfo(NotInstalledText());
+        Messages::ShowInfo(Messages::NotInstalledText());
         return nullptr;
     }
     const FormRegistry::Way way = FormRegistry::WayOf(className);
@@ -488,7 +445,7 @@ QWidget *TMain::OpenForm(const QString &className)
         w = FormRegistry::Create(className, way == FormRegistry::Way::MdiChild ? nullptr : this);
     } catch (const DbError &e) {
         // a form whose data could not be read does not open as if it had none
-        ShowReadFailed(e);
+        Messages::ShowReadFailed(e);
         return nullptr;
     }
     if (!w)
@@ -520,21 +477,6 @@ QWidget *TMain::OpenForm(const QString &className)
         return w;
     }
     return w;
-}
-
-void TMain::ShowScopeDialog(int code)
-{
-    G.SelectCode = code;
-    if (Main) {
-        Main->OpenForm(QStringLiteral("Tjgxz"));
-        return;
-    }
-    if (ActivateForm(QStringLiteral("Tjgxz")))
-        return;
-    if (auto *d = qobject_cast<QDialog *>(FormRegistry::Create(QStringLiteral("Tjgxz"), nullptr))) {
-        d->setAttribute(Qt::WA_DeleteOnClose);
-        d->exec();
-    }
 }
 
 void TMain::xt5Click()
@@ -570,7 +512,7 @@ bool TMain::OpenWebAddress(const QUrl &url)
 {
     if (QDesktopServices::openUrl(url))
         return true;
-    ShowInfo(QStringLiteral("系统没有找到可以打开网页的浏览器，请先安装网页浏览器或手工打开网址：") + url.toString());
+    Messages::ShowInfo(QStringLiteral("系统没有找到可以打开网页的浏览器，请先安装网页浏览器或手工打开网址：") + url.toString());
     return false;
 }
 
@@ -591,7 +533,7 @@ bool TMain::ChangeBackground(const QString &picture)
     QFile::remove(target);
     if (!QFile::copy(picture, target))
         return false;
-    if (auto *nav = qobject_cast<TDH *>(FindForm(QStringLiteral("TDH"))))
+    if (auto *nav = qobject_cast<TDH *>(FormRegistry::FindForm(QStringLiteral("TDH"))))
         nav->LoadBackground();
     return true;
 }
@@ -613,7 +555,7 @@ void TMain::bz3Click()
 void TMain::bz4Click()
 {
     SetSkinIndex(0);
-    if (auto *nav = qobject_cast<TDH *>(FindForm(QStringLiteral("TDH"))))
+    if (auto *nav = qobject_cast<TDH *>(FormRegistry::FindForm(QStringLiteral("TDH"))))
         nav->SetStyle(0);
     QSettings ini(G.IniPath, QSettings::IniFormat);
     ini.setValue(QStringLiteral("mainform/showint"), QStringLiteral("0"));
@@ -626,7 +568,7 @@ void TMain::bz6Click()
     const QUrl url(address);
     // only web pages: the address is a setting anyone with the file can change
     if (url.scheme() != QStringLiteral("http") && url.scheme() != QStringLiteral("https")) {
-        ShowInfo(QStringLiteral("联系我们的网址不正确，请检查系统设置~!"));
+        Messages::ShowInfo(QStringLiteral("联系我们的网址不正确，请检查系统设置~!"));
         return;
     }
     OpenWebAddress(url);
@@ -640,33 +582,12 @@ void TMain::b_pfClick()
         TGG::LoadSkinFile(file);
 }
 
-void TMain::Terminate()
-{
-    terminated = true;
-    if (terminateHook) {
-        terminateHook();
-        return;
-    }
-    // ends every running event loop now, and any loop that starts before the
-    // caller has unwound (a dialog about to be shown)
-    QCoreApplication::exit(0);
-    if (qApp)
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-}
 
-bool TMain::Terminated()
+bool TMain::HostResolves(const QString &host)
 {
-    return terminated;
+    if (host.trimmed().isEmpty())
+        return false;
+    const QHostInfo info = QHostInfo::fromName(host.trimmed());
+    return info.error() == QHostInfo::NoError && !info.addresses().isEmpty();
 }
-
-void TMain::ResetTerminated()
-{
-    terminated = false;
-}
-
-void TMain::SetTerminateHook(std::function<void()> hook)
-{
-    terminateHook = std::move(hook);
-}
-
 } // namespace core

@@ -5,23 +5,26 @@
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
-#include "Tlogin.h"
+#include "Session.h"
+#include "Messages.h"
+#include "OperationLog.h"
+#include "ServerTime.h"
 
 namespace core {
 
 bool TMain::BackupAllowed()
 {
-    if (!Tlogin::CheckRight(38))
+    if (!Session::CheckRight(38))
         return false;
     if (G.RunMode == QStringLiteral("互联网")) {
-        ShowInfo(QStringLiteral("互联网数据备份工作请到服务器上执行~!"));
+        Messages::ShowInfo(QStringLiteral("互联网数据备份工作请到服务器上执行~!"));
         return false;
     }
     if (G.RunMode == QStringLiteral("局域网") && G.ComputerName.toUpper() != G.ServerName.toUpper()) {
-        ShowInfo(QStringLiteral("局域网客户端不能执行备份,请在服务器主机上进行操作~!"));
+        Messages::ShowInfo(QStringLiteral("局域网客户端不能执行备份,请在服务器主机上进行操作~!"));
         return false;
     }
-    return !SyncServerTime();
+    return !ServerTime::Sync();
 }
 
 QString TMain::BackupFileName()
@@ -38,22 +41,22 @@ bool TMain::BackupAccountSet(const QString &path)
         r = PgTools::Dump(DM->BusinessAddress(), path, &progress);
     }
     if (r.cancelled) {
-        ShowInfo(QStringLiteral("数据备份已取消，原有备份文件保持不变~!"));
+        Messages::ShowInfo(QStringLiteral("数据备份已取消，原有备份文件保持不变~!"));
         return false;
     }
     if (!r.ok) {
-        ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     try {
         Transaction t(DM->CON1());
-        LogOperation(QStringLiteral("管理系统数据备份"), G.OperatorName);
+        OperationLog::Write(QStringLiteral("管理系统数据备份"), G.OperatorName);
         t.commit();
     } catch (const DbError &) {
-        ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
-    ShowInfo(G.ShopName + QStringLiteral("管理系统数据备份成功!"));
+    Messages::ShowInfo(G.ShopName + QStringLiteral("管理系统数据备份成功!"));
     return true;
 }
 

@@ -5,8 +5,9 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TGGSZ.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,7 +26,7 @@ const QString LogSelect = QStringLiteral(
     "select l.autoid,l.操作员id,u.name as 操作人员,l.操作流程,l.操作时间 from 操作流程 l left join userfiles u on u.userid=l.操作员id ");
 }
 
-std::function<void(const QString &)> OpenBillByNumber = &TGGSZ::OpenBillByNumber;
+std::function<void(const QString &)> OpenBillByNumber = &Session::OpenBillByNumber;
 
 void OpenOperators(DataSet &q)
 {
@@ -58,29 +59,29 @@ void Search(DataSet &q, const QString &text)
 
 bool DeleteForOperator(int userId, const QString &name)
 {
-    if (TMain::AskCancelled(QStringLiteral("是否删除操作员【") + name + QStringLiteral("】的所有操作日志记录？")))
+    if (Messages::AskCancelled(QStringLiteral("是否删除操作员【") + name + QStringLiteral("】的所有操作日志记录？")))
         return false;
     try {
         DM->DeleteByKey(QStringLiteral("操作流程"), QStringLiteral("操作员ID"), userId);
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
-    TMain::ShowDeleted();
+    Messages::ShowDeleted();
     return true;
 }
 
 bool DeleteAll()
 {
-    if (TMain::AskCancelled(QStringLiteral("是否删除所有操作日志记录？")))
+    if (Messages::AskCancelled(QStringLiteral("是否删除所有操作日志记录？")))
         return false;
     try {
         DM->ClearTable(QStringLiteral("操作流程"));
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
-    TMain::ShowDeleted();
+    Messages::ShowDeleted();
     return true;
 }
 
@@ -171,35 +172,35 @@ void Tczrz::FormCreate()
         OperatorLog::OpenOperators(Q1);
         OperatorLog::OpenLatest(Q2);
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
 void Tczrz::OperatorClick()
 {
-    if (TMain::NoDataToOperate(Q1))
+    if (Guards::NoDataToOperate(Q1))
         return;
     try {
         OperatorLog::OpenForOperator(Q2, Q1.integer(QStringLiteral("userid")));
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
 void Tczrz::b3Click()
 {
-    if (TMain::SearchTextEmpty(e1))
+    if (Guards::SearchTextEmpty(e1))
         return;
     try {
         OperatorLog::Search(Q2, e1->text());
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
 void Tczrz::b1Click()
 {
-    if (TMain::NoDataToOperate(Q1))
+    if (Guards::NoDataToOperate(Q1))
         return;
     if (OperatorLog::DeleteForOperator(Q1.integer(QStringLiteral("userid")), Q1.text(QStringLiteral("name")).trimmed()))
         Q2.close();

@@ -4,7 +4,10 @@
 #include "ReportEngine.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "OperationLog.h"
+#include "ServerTime.h"
 #include <QFile>
 #include <QFileInfo>
 
@@ -46,7 +49,7 @@ bool TemplateStore::readTemplate(const QString &path, QByteArray *doc, QString *
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        TMain::ShowInfo(QStringLiteral("打开报表文件失败：") + path);
+        Messages::ShowInfo(QStringLiteral("打开报表文件失败：") + path);
         return false;
     }
     *doc = f.readAll();
@@ -54,7 +57,7 @@ bool TemplateStore::readTemplate(const QString &path, QByteArray *doc, QString *
     QString error;
     // a file that is no template (no pages) adds nothing
     if (!Report::parse(*doc, &t, &error)) {
-        TMain::ShowInfo(QStringLiteral("报表文件不能导入（") + QFileInfo(path).fileName() + QStringLiteral("）：") + error);
+        Messages::ShowInfo(QStringLiteral("报表文件不能导入（") + QFileInfo(path).fileName() + QStringLiteral("）：") + error);
         return false;
     }
     *description = t.description.left(50);
@@ -63,7 +66,7 @@ bool TemplateStore::readTemplate(const QString &path, QByteArray *doc, QString *
 
 bool TemplateStore::AddFromFile(const QString &path)
 {
-    if (path.isEmpty() || TMain::SyncServerTime())
+    if (path.isEmpty() || ServerTime::Sync())
         return false;
     QByteArray doc;
     QString description;
@@ -71,12 +74,12 @@ bool TemplateStore::AddFromFile(const QString &path)
         return false;
     const QString name = QFileInfo(path).fileName();
     if (name.size() > 25) {
-        TMain::ShowInfo(QStringLiteral("报表名称（") + name + QStringLiteral("）不能超过 25 个字符，请改短文件名后再新增~!"));
+        Messages::ShowInfo(QStringLiteral("报表名称（") + name + QStringLiteral("）不能超过 25 个字符，请改短文件名后再新增~!"));
         return false;
     }
     // printing finds a template by its name, so a name is kept once
     if (Sql::scalar(DM->CON1(), QStringLiteral("select autoid from AcRpt where lower(RptName)=lower(?)"), {name}).isValid()) {
-        TMain::ShowInfo(QStringLiteral("报表（") + name + QStringLiteral("）已经存在，请选中该报表后用【导入】更换报表内容~!"));
+        Messages::ShowInfo(QStringLiteral("报表（") + name + QStringLiteral("）已经存在，请选中该报表后用【导入】更换报表内容~!"));
         return false;
     }
     try {
@@ -87,11 +90,11 @@ bool TemplateStore::AddFromFile(const QString &path)
         if (!description.isEmpty())
             Q1.setValue(QStringLiteral("ShuoMing"), description);
         Q1.post();
-        TMain::LogOperation(QStringLiteral("新增系统报表"), name);
+        OperationLog::Write(QStringLiteral("新增系统报表"), name);
         t.commit();
     } catch (const DbError &) {
         Q1.cancel();
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         reopen();
         return false;
     }
@@ -100,7 +103,7 @@ bool TemplateStore::AddFromFile(const QString &path)
 
 bool TemplateStore::ReplaceFromFile(const QString &path)
 {
-    if (TMain::NoDataToOperate(Q1) || path.isEmpty() || TMain::SyncServerTime())
+    if (Guards::NoDataToOperate(Q1) || path.isEmpty() || ServerTime::Sync())
         return false;
     QByteArray doc;
     QString description;
@@ -111,11 +114,11 @@ bool TemplateStore::ReplaceFromFile(const QString &path)
         Transaction t(DM->CON1());
         Q1.setValue(QStringLiteral("AcRptDoc"), doc);
         Q1.post();
-        TMain::LogOperation(QStringLiteral("更换系统报表"), name);
+        OperationLog::Write(QStringLiteral("更换系统报表"), name);
         t.commit();
     } catch (const DbError &) {
         Q1.cancel();
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         reopen();
         return false;
     }
@@ -124,25 +127,25 @@ bool TemplateStore::ReplaceFromFile(const QString &path)
 
 bool TemplateStore::DeleteCurrent()
 {
-    if (TMain::NoDataToOperate(Q1))
+    if (Guards::NoDataToOperate(Q1))
         return false;
     const QVariant delid = Q1.value(QStringLiteral("delid"));
     if (!delid.isNull() && Sql::toInt(delid) == 0) {
-        TMain::ShowInfo(QStringLiteral("系统调用报表,不能删除~!"));
+        Messages::ShowInfo(QStringLiteral("系统调用报表,不能删除~!"));
         return false;
     }
     const QString name = Q1.text(QStringLiteral("RptName"));
-    if (TMain::AskCancelled(QStringLiteral("是否删除报表(") + name + QStringLiteral(")?")))
+    if (Messages::AskCancelled(QStringLiteral("是否删除报表(") + name + QStringLiteral(")?")))
         return false;
-    if (TMain::SyncServerTime())
+    if (ServerTime::Sync())
         return false;
     try {
         Transaction t(DM->CON1());
-        TMain::LogOperation(QStringLiteral("删除系统报表"), name);
+        OperationLog::Write(QStringLiteral("删除系统报表"), name);
         Q1.remove();
         t.commit();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         reopen();
         return false;
     }
@@ -151,12 +154,12 @@ bool TemplateStore::DeleteCurrent()
 
 bool TemplateStore::PreviewCurrent()
 {
-    if (TMain::NoDataToOperate(Q1))
+    if (Guards::NoDataToOperate(Q1))
         return false;
     ReportEngine &engine = ReportEngine::instance();
     QString error;
     if (!engine.loadDocument(Q1.text(QStringLiteral("RptName")), Q1.value(QStringLiteral("AcRptDoc")).toByteArray(), &error)) {
-        TMain::ShowInfo(QStringLiteral("报表（") + Q1.text(QStringLiteral("RptName")) + QStringLiteral("）不能打开：") + error);
+        Messages::ShowInfo(QStringLiteral("报表（") + Q1.text(QStringLiteral("RptName")) + QStringLiteral("）不能打开：") + error);
         return false;
     }
     engine.bindRow(Q1.integer(QStringLiteral("autoid")));

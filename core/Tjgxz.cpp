@@ -2,7 +2,7 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Messages.h"
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -90,16 +90,6 @@ QList<Tjgxz::Choice> Tjgxz::Choices()
     return out;
 }
 
-void Tjgxz::SetDefaultScope()
-{
-    G.ScopeShopId = G.SeeAllShops == 1 ? 0 : G.OperatorShopId;
-}
-
-void Tjgxz::SetDefaultScopeFilter()
-{
-    SetDefaultScope();
-}
-
 void Tjgxz::cb1Change()
 {
     G.LastId = -1;
@@ -112,7 +102,7 @@ void Tjgxz::cb1Change()
 void Tjgxz::b4Click()
 {
     if (cb1->currentText().isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("请选择查询机构~!"));
+        Messages::ShowInfo(QStringLiteral("请选择查询机构~!"));
         cb1->setFocus();
         return;
     }

@@ -23,11 +23,6 @@ public:
     // What the list offers the logged-in operator.
     static QList<Choice> Choices();
 
-    // The scope a report starts from: all organisations for an operator who
-    // sees them all, else his own.
-    static void SetDefaultScope();
-    static void SetDefaultScopeFilter();
-
     void cb1Change();
     void b4Click();
 

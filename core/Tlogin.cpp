@@ -8,6 +8,7 @@
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
+#include "ProgramEnd.h"
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QTimer>
@@ -174,7 +175,7 @@ void Tlogin::closeEvent(QCloseEvent *e)
 {
     // before the first login, closing the form ends the program
     if (!LoggedIn())
-        TMain::Terminate();
+        ProgramEnd::Terminate();
     // not the dialog's own handling: it would reject(), which closes again
     e->accept();
 }
@@ -258,8 +259,8 @@ bool Tlogin::ConnectLocal()
     } catch (const DbError &e) {
         // the reason stays out of the message: it would name the login
         const QString tls = TlsRefusal(catalog, e.text);
-        TMain::ShowInfo(!tls.isEmpty() ? tls : QStringLiteral("(1)连接主机服务器失败~!请检查主机服务器是否已经启动，程序将会停止运行。"));
-        TMain::Terminate();
+        Messages::ShowInfo(!tls.isEmpty() ? tls : QStringLiteral("(1)连接主机服务器失败~!请检查主机服务器是否已经启动，程序将会停止运行。"));
+        ProgramEnd::Terminate();
         return false;
     }
 
@@ -302,7 +303,7 @@ bool Tlogin::LoadAccountSet(const QString &name)
         operators_ = session_.ListOperators();
     } catch (const DbError &) {
         session_.Close();
-        TMain::ShowInfo(QStringLiteral("(2)连接账套数据库错误~!请检查账套【") + name + QStringLiteral("】是否存在，或选择其它账套登陆。"));
+        Messages::ShowInfo(QStringLiteral("(2)连接账套数据库错误~!请检查账套【") + name + QStringLiteral("】是否存在，或选择其它账套登陆。"));
         return false;
     }
     chosenDb_ = code;
@@ -331,8 +332,8 @@ bool Tlogin::ConnectRemote()
     } catch (const DbError &e) {
         // a server that answers but cannot prove its name is not a wrong address
         const QString tls = TlsRefusal(probe, e.text);
-        TMain::ShowInfo(!tls.isEmpty() ? tls : QStringLiteral("(3)远程服务器IP地址错误~!请查找你的服务器主机IP地址并进行修改。"));
-        TMain::Terminate();
+        Messages::ShowInfo(!tls.isEmpty() ? tls : QStringLiteral("(3)远程服务器IP地址错误~!请查找你的服务器主机IP地址并进行修改。"));
+        ProgramEnd::Terminate();
         return false;
     }
     G.ServerNow = serverNow;
@@ -343,8 +344,8 @@ bool Tlogin::ConnectRemote()
         operators_ = session_.ListOperators();
     } catch (const DbError &) {
         // never the connection text: it carries the login and its password
-        TMain::ShowInfo(QStringLiteral("(4)连接远程数据库错误~!请联系我们技术人员。"));
-        TMain::Terminate();
+        Messages::ShowInfo(QStringLiteral("(4)连接远程数据库错误~!请联系我们技术人员。"));
+        ProgramEnd::Terminate();
         return false;
     }
     ShowOperators();
@@ -355,10 +356,10 @@ bool Tlogin::ConfirmServerDate(const QDate &server, const QDate &local)
 {
     if (G.RunMode == QStringLiteral("单机") || server == local)
         return true;
-    if (TMain::AskCancelled(G.RunMode + QStringLiteral("主机服务器日期是:") + dateText(server) + QStringLiteral(", 本机日期是：")
+    if (Messages::AskCancelled(G.RunMode + QStringLiteral("主机服务器日期是:") + dateText(server) + QStringLiteral(", 本机日期是：")
                             + dateText(local) + QStringLiteral(" 两机日期不相符！")
                             + QStringLiteral("为免操作错误，请检查主机日期和本机日期是否正确~!"))) {
-        TMain::Terminate();
+        ProgramEnd::Terminate();
         return false;
     }
     return true;
@@ -379,11 +380,11 @@ void Tlogin::e_dmKeyPress()
         if (session_.AccountOpen())
             name = session_.NameByCode(e_dm->text());
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     if (name.isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("代码不正确，请重新输入！"));
+        Messages::ShowInfo(QStringLiteral("代码不正确，请重新输入！"));
         e_dm->setFocus();
         e_dm->selectAll();
         return;
@@ -417,15 +418,15 @@ void Tlogin::b4Click()
         }
         if (!op) {
             // the operator logged in before stays logged in
-            TMain::ShowInfo(QStringLiteral("密码错误,请重新输入正确密码!"));
+            Messages::ShowInfo(QStringLiteral("密码错误,请重新输入正确密码!"));
             e_password->setFocus();
             e_password->selectAll();
             return;
         }
         LoginSucceeded(*op);
     } catch (const DbError &) {
-        TMain::ShowInfo(QStringLiteral("系统登陆不成功,程序将会自动关闭,请联系我们的技术人员~!"));
-        TMain::Terminate();
+        Messages::ShowInfo(QStringLiteral("系统登陆不成功,程序将会自动关闭,请联系我们的技术人员~!"));
+        ProgramEnd::Terminate();
     }
 }
 
@@ -511,14 +512,6 @@ void Tlogin::LoadOrganisation()
     BuildMoneyFormats();
 }
 
-QString Tlogin::OwnShopCondition(const QString &head, QVariantList &params)
-{
-    if (G.SeeAllShops)
-        return {};
-    params << G.OperatorShopId;
-    return head + QStringLiteral("shopid=?");
-}
-
 void Tlogin::BuildShopFilters()
 {
     const QString own = QStringLiteral(" and shopid=") + G.ShopIdText;
@@ -559,31 +552,10 @@ bool Tlogin::CheckRight(int right)
         code = q.value(2).toString();
         order = q.value(3).toString();
     }
-    TMain::ShowInfo(QStringLiteral("需增加权限：【组别：") + group + QStringLiteral("】-【权限明细：") + name
+    Messages::ShowInfo(QStringLiteral("需增加权限：【组别：") + group + QStringLiteral("】-【权限明细：") + name
                     + QStringLiteral("】【代码：") + code + QStringLiteral("】") + QStringLiteral("【排列序号：") + order
                     + QStringLiteral("】,请与管理员联系获取相应权限~!"));
     return false;
-}
-
-void Tlogin::ShowSelectDialog(int code, PickTarget *target)
-{
-    G.SelectCode = code;
-    Picking::Begin(code, target);
-    QWidget *w = TMain::FindForm(QStringLiteral("TGGXZ"));
-    if (!w)
-        w = FormRegistry::Create(QStringLiteral("TGGXZ"), Main);
-    if (!w) {
-        TMain::ShowInfo(TMain::NotInstalledText());
-        return;
-    }
-    // modeless; the dialog sets itself up for the code when shown, and is told
-    // when another caller takes over while it is open
-    const bool wasOpen = w->isVisible();
-    w->show();
-    w->raise();
-    w->activateWindow();
-    if (wasOpen)
-        QMetaObject::invokeMethod(w, "CallerChanged");
 }
 
 } // namespace core

@@ -41,20 +41,10 @@ public:
     // refusal names the missing right.
     static bool CheckRight(int right);
 
-    // Audits or un-audits one document from its badge (right 12, browse state only).
-    static void ToggleBillAudit(const QString &billNo, BillBadge *badge, const QAbstractButton *saveButton);
-    // Shows the selection dialog for a caller code (it picks its page from
-    // SelectCode) and remembers the caller the pick is written into.
-    static void ShowSelectDialog(int code, class PickTarget *target = nullptr);
-
     // After the password: the organisation's settings, the money formats and
     // the organisation filters of the logged-in operator (on CON1).
     static void LoadOrganisation();
     static void BuildShopFilters();
-    // The operator's own organisation as a bound condition after `head`
-    // (" where ", " and "); empty when he sees every organisation.
-    static QString OwnShopCondition(const QString &head, QVariantList &params);
-
     // A server date that differs from the workstation's is put as a question
     // outside the single-user mode; false when the operator cancelled.
     static bool ConfirmServerDate(const QDate &server, const QDate &local);
@@ -74,18 +64,6 @@ public:
     static QString LegacyIdentityOverride;
     // Where the network adapters are listed (tests give a tree of their own).
     static QString NetRoot;
-
-    // Grid layouts, money formats in grids and spreadsheet export (TloginGrid.cpp).
-    // The layout file of a grid: AppDir/data/<name>.ini.
-    static QString GridLayoutPath(const QString &name);
-    // Restores a saved layout; a missing file leaves the grid as designed.
-    static bool RestoreGridLayout(Grid *view, const QString &name);
-    // Asks first; on OK the layout replaces the file. True when written.
-    static bool SaveGridLayout(Grid *view, const QString &name);
-    // The field at that position of the grid's data set shows MoneyFormatSigned.
-    static void SetMoneyFormat(Grid *view, int fieldIndex);
-    // Every row of the grid to a spreadsheet file the operator names. True when written.
-    static bool SaveGridAsExcel(Grid *grid, const QString &title);
 
     // handlers
     void FormShow();

@@ -5,6 +5,8 @@
 #include "TDM.h"
 #include "TMain.h"
 #include "Tlogin.h"
+#include "Messages.h"
+#include "ProgramEnd.h"
 #include <QCryptographicHash>
 #include <QFile>
 #include <QNetworkInterface>
@@ -222,16 +224,16 @@ bool Tlogin::CheckWorkstation()
             G.MachineNo = Sql::toInt(q.value(0));
             const int kr = Sql::toInt(q.value(1));
             if (G.MachineNo >= 100) {
-                TMain::ShowInfo(QStringLiteral("使用机器不可以超过100台，系统正在清除未经确认机器，程序将在自动关闭,请重新再次登陆~！"));
+                Messages::ShowInfo(QStringLiteral("使用机器不可以超过100台，系统正在清除未经确认机器，程序将在自动关闭,请重新再次登陆~！"));
                 DM->ExecSql(QStringLiteral("delete from jywjh where kr=0 and autoid<>1"));
-                TMain::Terminate();
+                ProgramEnd::Terminate();
                 return false;
             }
             if (Main)
                 Main->ShowOperatorPanel();
             if (G.OperatorId != 1000 && G.VerifyWorkstations != 0 && kr != -1) {
-                TMain::ShowInfo(QStringLiteral("本机器未经过系统验证，程序将会自动关闭，请与管理员联系~！"));
-                TMain::Terminate();
+                Messages::ShowInfo(QStringLiteral("本机器未经过系统验证，程序将会自动关闭，请与管理员联系~！"));
+                ProgramEnd::Terminate();
                 return false;
             }
             return true;
@@ -249,9 +251,9 @@ bool Tlogin::CheckWorkstation()
                 throw;
             continue;
         }
-        TMain::ShowInfo(QStringLiteral("使用机器代码刚添加到系统，程序将会自动关闭，请重新登陆~！"));
+        Messages::ShowInfo(QStringLiteral("使用机器代码刚添加到系统，程序将会自动关闭，请重新登陆~！"));
         DM->ExecLocalSql(QStringLiteral("update 一般数据表 set comid=32"));
-        TMain::Terminate();
+        ProgramEnd::Terminate();
         return false;
     }
 }

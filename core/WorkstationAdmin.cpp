@@ -2,7 +2,11 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "OperationLog.h"
+#include "ProgramEnd.h"
+#include "ServerTime.h"
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -25,7 +29,7 @@ bool Machines::checkRow(DataSet &q)
 {
     const int number = q.integer(QStringLiteral("autoid"));
     if (number > 99 || number < 0) {
-        TMain::ShowInfo(QStringLiteral("输入机器号有误,不能大于100,请重新输入!"));
+        Messages::ShowInfo(QStringLiteral("输入机器号有误,不能大于100,请重新输入!"));
         q.setValue(QStringLiteral("autoid"), 0);
     }
     // a machine number names one workstation in every document number it makes
@@ -34,7 +38,7 @@ bool Machines::checkRow(DataSet &q)
         if (q.state() == DataSet::Edit && i == q.recNo())
             continue;
         if (Sql::toInt(q.valueAt(i, QStringLiteral("autoid"))) == wanted) {
-            TMain::ShowInfo(QStringLiteral("机器号") + QString::number(wanted) + QStringLiteral("已经使用,请重新输入!"));
+            Messages::ShowInfo(QStringLiteral("机器号") + QString::number(wanted) + QStringLiteral("已经使用,请重新输入!"));
             return false;
         }
     }
@@ -43,33 +47,33 @@ bool Machines::checkRow(DataSet &q)
 
 bool Machines::ClearUnconfirmed()
 {
-    if (TMain::AskCancelled(QStringLiteral("是否删除所有未经确认的机器记录？")))
+    if (Messages::AskCancelled(QStringLiteral("是否删除所有未经确认的机器记录？")))
         return false;
     try {
         DM->ExecSql(QStringLiteral("delete from jywjh where autoid<>1 and kr<>-1"));
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
-    TMain::ShowInfo(QStringLiteral("清空系统机号记录成功，局域网内每台机器登陆系统后会重新分配机器代号~！"));
+    Messages::ShowInfo(QStringLiteral("清空系统机号记录成功，局域网内每台机器登陆系统后会重新分配机器代号~！"));
     Open();
     return true;
 }
 
 bool Machines::DeleteCurrent()
 {
-    if (TMain::NoDataToOperate(Q1))
+    if (Guards::NoDataToOperate(Q1))
         return false;
     if (Q1.integer(QStringLiteral("autoid")) == 1) {
-        TMain::ShowInfo(QStringLiteral("第 1 号机器不能删除，操作取消~!"));
+        Messages::ShowInfo(QStringLiteral("第 1 号机器不能删除，操作取消~!"));
         return false;
     }
-    if (TMain::AskCancelled(QStringLiteral("是否删除本条机器记录？")))
+    if (Messages::AskCancelled(QStringLiteral("是否删除本条机器记录？")))
         return false;
     try {
         Q1.remove();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     return true;
@@ -77,7 +81,7 @@ bool Machines::DeleteCurrent()
 
 bool Machines::SetServerHost()
 {
-    if (TMain::AskCancelled(QStringLiteral("是否确认本机为第 1 主机机器码？")))
+    if (Messages::AskCancelled(QStringLiteral("是否确认本机为第 1 主机机器码？")))
         return false;
     try {
         // both statements or neither: the set must never be left without its machine 1
@@ -87,7 +91,7 @@ bool Machines::SetServerHost()
                     {G.WorkstationCode, QStringLiteral("服务器主机-不可以删除")});
         t.commit();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     Open();
@@ -143,7 +147,7 @@ Values Load()
 bool Check(const Values &v)
 {
     if (v.hbstr.trimmed().isEmpty()) {
-        TMain::ShowInfo(QStringLiteral("请输入系统使用的货币符号~!"));
+        Messages::ShowInfo(QStringLiteral("请输入系统使用的货币符号~!"));
         return false;
     }
     return true;
@@ -153,7 +157,7 @@ bool Save(const Values &v)
 {
     if (!Check(v))
         return false;
-    if (TMain::AskCancelled(QStringLiteral("是否提交系统默认参数？")) || TMain::SyncServerTime())
+    if (Messages::AskCancelled(QStringLiteral("是否提交系统默认参数？")) || ServerTime::Sync())
         return false;
     const auto bit = [](bool b) { return b ? -1 : 0; };
     try {
@@ -162,21 +166,21 @@ bool Save(const Values &v)
                                    "hbstr=?,hbws=?,fssellint=?,spzjmint=?,kdfsint=? where shopid=?"),
                     {v.empid, v.cusid, v.provid, v.wareid, v.bankid, v.skqx, v.fkqx, v.wxqx, v.hbstr.trimmed(), v.hbws,
                      bit(v.fssell), bit(v.spzjm), bit(v.kdfs), G.OperatorShopId});
-        TMain::LogOperation(QStringLiteral("修改系统参数"), G.ShopName);
+        OperationLog::Write(QStringLiteral("修改系统参数"), G.ShopName);
         t.commit();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     try {
         DM->ExecLocalSql(QStringLiteral("update 一般数据表 set cusid=?,wareid=?,bankid=?,posqz=?,postmid=?,posdyid=?,posdycs=?"),
                          {v.posCus, v.posWare, v.posBank, bit(v.posqz), bit(v.postmid), bit(v.posdyid), bit(v.posdycs)});
     } catch (const DbError &) {
-        TMain::ShowInfo(QStringLiteral("本机POS销售选项保存不成功,请检查本机设置文件~!"));
+        Messages::ShowInfo(QStringLiteral("本机POS销售选项保存不成功,请检查本机设置文件~!"));
         return false;
     }
-    TMain::ShowInfo(QStringLiteral("系统参数设定成功,程序将会自动关闭,重新启动将会调用最新默认设置~!"));
-    TMain::Terminate();
+    Messages::ShowInfo(QStringLiteral("系统参数设定成功,程序将会自动关闭,重新启动将会调用最新默认设置~!"));
+    ProgramEnd::Terminate();
     return true;
 }
 

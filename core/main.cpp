@@ -15,6 +15,7 @@
 #include "TDM.h"
 #include "TMain.h"
 #include "Tlogin.h"
+#include "ProgramEnd.h"
 #include <QApplication>
 
 namespace core {}
@@ -66,10 +67,10 @@ int main(int argc, char *argv[])
     try {
         mainWindow.FormCreate();
     } catch (const DbError &e) {
-        TMain::ShowInfo(e.text);
+        Messages::ShowInfo(e.text);
         return 1;
     }
-    if (TMain::Terminated())
+    if (ProgramEnd::Terminated())
         return 0;
     DM = &dm;
     dm.DataModuleCreate();
@@ -82,7 +83,7 @@ int main(int argc, char *argv[])
 
     // 4. the login; a successful one shows the main window
     loginForm.exec();
-    if (TMain::Terminated() || !loginForm.LoggedIn())
+    if (ProgramEnd::Terminated() || !loginForm.LoggedIn())
         return 0;
 
     // 5. the message loop

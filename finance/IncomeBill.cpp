@@ -4,7 +4,8 @@
 #include "FloatFormat.h"
 #include "Globals.h"
 #include "Sql.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -53,7 +54,7 @@ bool IncomeBillRoad::AddLine(int subject, const QString &subjectName, int depart
                              const QString &note, const QString &amountText, Box *where)
 {
     auto refuse = [where](Box box, const QString &text) {
-        TMain::ShowInfo(text);
+        Messages::ShowInfo(text);
         *where = box;
         return false;
     };
@@ -333,9 +334,9 @@ void IncomeBill::b12Click()
 void IncomeBill::N3Click()
 {
     DataSet &l = road().lines;
-    if (road().state() == DocumentRoad::Browse || TMain::NoDataToOperate(l))
+    if (road().state() == DocumentRoad::Browse || Guards::NoDataToOperate(l))
         return;
-    if (TMain::AskCancelled(m_.lineQuestion))
+    if (Messages::AskCancelled(m_.lineQuestion))
         return;
     l.remove();
     UpdateTotal();

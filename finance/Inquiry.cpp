@@ -3,9 +3,8 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TGGSZ.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "OperationLog.h"
+#include "Session.h"
 #include <QSqlQuery>
 #include "FinanceNamespace.h"
 
@@ -13,7 +12,7 @@ namespace finance {
 
 namespace Inquiry {
 
-std::function<void(const QString &)> OpenBillByNumber = &TGGSZ::OpenBillByNumber;
+std::function<void(const QString &)> OpenBillByNumber = &Session::OpenBillByNumber;
 
 namespace {
 
@@ -129,10 +128,10 @@ QStringList ListItems(List list)
     case List::Free:
         return {};
     case List::Accounts:
-        sql = QStringLiteral("select 名称 from 账户资料") + Tlogin::OwnShopCondition(QStringLiteral(" where "), params) + QStringLiteral(" order by 名称");
+        sql = QStringLiteral("select 名称 from 账户资料") + Session::OwnShopCondition(QStringLiteral(" where "), params) + QStringLiteral(" order by 名称");
         break;
     case List::Operators:
-        sql = QStringLiteral("select name from userfiles") + Tlogin::OwnShopCondition(QStringLiteral(" where "), params) + QStringLiteral(" order by name");
+        sql = QStringLiteral("select name from userfiles") + Session::OwnShopCondition(QStringLiteral(" where "), params) + QStringLiteral(" order by name");
         break;
     case List::Machines:
         sql = QStringLiteral("select distinct 机号 from 账户流水 where 机号 is not null order by 机号");
@@ -167,7 +166,7 @@ int WriteAudits(const QSqlDatabase &db, const QVector<AuditChange> &changes)
         if (q.numRowsAffected() != changes.size())
             throw DbError(QStringLiteral("%1 of %2 audit rows are gone").arg(changes.size() - q.numRowsAffected()).arg(changes.size()));
     }
-    TMain::LogOperation(QStringLiteral("批量审核单据"), QString());
+    OperationLog::Write(QStringLiteral("批量审核单据"), QString());
     t.commit();
     return int(changes.size());
 }

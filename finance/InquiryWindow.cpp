@@ -5,8 +5,13 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "GridTools.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "OperationLog.h"
+#include "ServerTime.h"
+#include "Session.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +84,7 @@ InquiryWindow::InquiryWindow(const Kind &kind, QWidget *parent) : QWidget(parent
     // opening, in the order of the window's creation
     const QDate today = QDate::currentDate();
     if (t1) {
-        t1->setDate(G.MonthStartDate.isValid() ? G.MonthStartDate : TMain::MonthStart(today));
+        t1->setDate(G.MonthStartDate.isValid() ? G.MonthStartDate : Numbers::MonthStart(today));
         t2->setDate(today);
     }
     if (f1)
@@ -275,7 +280,7 @@ void InquiryWindow::f1CloseUp()
 void InquiryWindow::b8Click()
 {
     if (!kind_.valueRequired.isEmpty() && f2 && f2->currentText().trimmed().isEmpty()) {
-        TMain::ShowInfo(kind_.valueRequired);
+        Messages::ShowInfo(kind_.valueRequired);
         f2->setFocus();
         return;
     }
@@ -291,7 +296,7 @@ void InquiryWindow::open(const Built &b)
     } catch (const DbError &e) {
         Q1.close();
         qWarning("inquiry failed: %s", qPrintable(e.text));
-        TMain::ShowInfo(S("数据查询不成功,请检查查询条件后重新查询~!"));
+        Messages::ShowInfo(S("数据查询不成功,请检查查询条件后重新查询~!"));
     }
     if (kind_.audit && Q1.isActive())
         for (int r = 0; r < Q1.recordCount(); ++r)
@@ -334,11 +339,11 @@ void InquiryWindow::ShowBoxes()
 void InquiryWindow::b7Click()
 {
     const QString value = f2 ? f2->currentText() : QString();
-    Tlogin::SaveGridAsExcel(G1, kind_.exportTitleAfterValue ? value + kind_.exportTitle : kind_.exportTitle);
-    if (kind_.exportLog.isEmpty() || TMain::SyncServerTime())
+    GridTools::SaveGridAsExcel(G1, kind_.exportTitleAfterValue ? value + kind_.exportTitle : kind_.exportTitle);
+    if (kind_.exportLog.isEmpty() || ServerTime::Sync())
         return;
     try {
-        TMain::LogOperation(kind_.exportLog, value);
+        OperationLog::Write(kind_.exportLog, value);
     } catch (const DbError &e) {
         qWarning("export log failed: %s", qPrintable(e.text));
     }
@@ -347,7 +352,7 @@ void InquiryWindow::b7Click()
 void InquiryWindow::f2ButtonClick()
 {
     if (const Mode *m = mode(); m && m->pickCode)
-        Tlogin::ShowSelectDialog(m->pickCode, this);
+        Session::ShowSelectDialog(m->pickCode, this);
 }
 
 bool InquiryWindow::AcceptsPick(int code) const
@@ -367,8 +372,8 @@ void InquiryWindow::gv1CellClick(int row)
     if (row < 0 || kind_.rowField.isEmpty() || !Q1.isActive())
         return;
     const QString text = Q1.valueAt(row, kind_.rowField).toString();
-    if (Main && Main->be1)
-        Main->be1->setText(text);
+    if (Session::QuickSearchBox())
+        Session::QuickSearchBox()->setText(text);
     if (const Mode *m = mode(); m && m->takesRowClick && f2)
         f2->setEditText(text);
 }
@@ -385,7 +390,7 @@ void InquiryWindow::gv1CellDblClick(int row)
 
 void InquiryWindow::bsSkinXFormButton1Click()
 {
-    if (TMain::NoDataToOperate(Q1))
+    if (Guards::NoDataToOperate(Q1))
         return;
     if (Q1.state() != DataSet::Browse)
         Q1.post();
@@ -414,8 +419,8 @@ QVector<AuditChange> InquiryWindow::auditChanges() const
 
 void InquiryWindow::bsSkinXFormButton3Click()
 {
-    if (TMain::NoDataToOperate(Q1) || TMain::SyncServerTime()
-        || TMain::AskCancelled(S("是否批量审核或反审核所查询的业务单据?")))
+    if (Guards::NoDataToOperate(Q1) || ServerTime::Sync()
+        || Messages::AskCancelled(S("是否批量审核或反审核所查询的业务单据?")))
         return;
     if (Q1.state() != DataSet::Browse)
         Q1.post();
@@ -423,7 +428,7 @@ void InquiryWindow::bsSkinXFormButton3Click()
         WriteAudits(DM->CON1(), auditChanges());
     } catch (const DbError &e) {
         // nothing was written: the ticks stay for another try
-        TMain::ShowSubmitFailed(e);
+        Messages::ShowSubmitFailed(e);
         return;
     }
     open(last_);

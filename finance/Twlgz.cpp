@@ -5,8 +5,9 @@
 #include "PickLines.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -208,7 +209,7 @@ void LoanRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
     // the number or the partner's name: each half finds its loans by its own
     // index (an "or" of the two would read every loan)
     const QString pattern = Sql::likeContains(edit->text());
-    TMain::SearchBills(saveButton, edit, header,
+    Guards::SearchBills(saveButton, edit, header,
                        QStringLiteral("select * from 往来挂账VIEW where autoid in (select autoid from 往来挂账 where 单号 like ? "
                                       "union select autoid from 往来挂账 where 往来单位 in (select 编号 from 联系资料 where 名称 ilike ?)) "
                                       "%1 order by autoid")
@@ -407,11 +408,11 @@ void Twlgz::a1ButtonClick()
         return;
     const QString kind = loan().KindText();
     if (kind.isEmpty()) {
-        TMain::ShowInfo(L("请选选择业务类别"));
+        Messages::ShowInfo(L("请选选择业务类别"));
         a5->setFocus();
         return;
     }
-    Tlogin::ShowSelectDialog(kind == LentKind ? 15 : 16, this);
+    Session::ShowSelectDialog(kind == LentKind ? 15 : 16, this);
 }
 
 void Twlgz::PickContact(int code, const ContactPick &c)
@@ -424,7 +425,7 @@ void Twlgz::PickContact(int code, const ContactPick &c)
 
 void Twlgz::b_unsettledClick()
 {
-    if (TMain::EditingBlocks(b2))
+    if (Guards::EditingBlocks(b2))
         return;
     e_search->clear();
     loan().OpenUnsettled();

@@ -5,8 +5,8 @@
 #include "PickLines.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -109,7 +109,7 @@ void PrepaymentRoad::SetNewDefaults()
 bool PrepaymentRoad::Validate()
 {
     auto refuse = [](const QString &text) {
-        TMain::ShowInfo(text);
+        Messages::ShowInfo(text);
         return false;
     };
     const QString kind = KindName();
@@ -209,12 +209,12 @@ void Tyfk::a1ButtonClick()
         return;
     const QString kind = prepayment().KindName();
     if (kind.isEmpty()) {
-        TMain::ShowInfo(L("请选选择业务类别"));
+        Messages::ShowInfo(L("请选选择业务类别"));
         a5->setFocus();
         return;
     }
     if (const int code = PrepaymentRoad::PartnerCode(kind); code != 0)
-        Tlogin::ShowSelectDialog(code, this);
+        Session::ShowSelectDialog(code, this);
 }
 
 void Tyfk::PickContact(int code, const ContactPick &c)

@@ -4,8 +4,8 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "Guards.h"
+#include "Session.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -121,7 +121,7 @@ void BankTransferRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit
         "select * from (select * from 银行转账 where (单号 like ? %1) or (转出账户 in (select 编号 from 账户资料 where 名称 ilike ? %1) "
         "or 转入账户 in (select 编号 from 账户资料 where 名称 ilike ? %1)) order by autoid desc limit 500) s order by autoid")
                             .arg(G.ShopAndFilter);
-    TMain::SearchBills(saveButton, edit, header, sql, {pattern, pattern, pattern});
+    Guards::SearchBills(saveButton, edit, header, sql, {pattern, pattern, pattern});
     ShowLines();
 }
 
@@ -170,7 +170,7 @@ void Tyhzz::BuildHeader(QGridLayout *p)
 void Tyhzz::c2Click()
 {
     // the accounts of every organisation as target, for those with the right
-    if (c2->isChecked() && !Tlogin::CheckRight(238))
+    if (c2->isChecked() && !Session::CheckRight(238))
         c2->setChecked(false);
     static_cast<LookupCombo *>(e2)->setOfferAll(c2->isChecked());
 }

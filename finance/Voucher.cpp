@@ -4,10 +4,10 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TGG.h"
-#include "TGGSZ.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "Session.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -172,7 +172,7 @@ bool VoucherRoad::rangeCheck(DataSet &line)
     const bool within = open >= Money() ? now >= Money() && now <= open : now <= Money() && now >= open;
     if (!within) {
         line.setValue(Now, Money().toVariant());
-        TMain::ShowInfo(m_.text("", "结算金额不能为负数或大于未结金额,请重新输入!"));
+        Messages::ShowInfo(m_.text("", "结算金额不能为负数或大于未结金额,请重新输入!"));
     }
     return true;
 }
@@ -193,7 +193,7 @@ void VoucherRoad::SetPrepaid(bool on)
 bool VoucherRoad::Validate()
 {
     auto refuse = [](const QString &text) {
-        TMain::ShowInfo(text);
+        Messages::ShowInfo(text);
         return false;
     };
     if (partnerId() == 0 || partnerName_.isEmpty())
@@ -260,7 +260,7 @@ void VoucherRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
         params << Sql::likeContains(text);
         break;
     }
-    TMain::SearchBills(saveButton, edit, header,
+    Guards::SearchBills(saveButton, edit, header,
                        QStringLiteral("select * from %1 where %2 %3 order by autoid").arg(kind().headerTable, condition, G.ShopAndFilter),
                        params);
     ShowLines();
@@ -290,7 +290,7 @@ Voucher::Voucher(const VoucherMember &member, QWidget *parent) : DocumentForm(ne
     FormCreate();
 
     G.*m_.scopeShop = G.OperatorShopId;
-    d_from->setDate(G.MonthStartDate.isValid() ? G.MonthStartDate : TMain::MonthStart(QDate::currentDate()));
+    d_from->setDate(G.MonthStartDate.isValid() ? G.MonthStartDate : Numbers::MonthStart(QDate::currentDate()));
     d_to->setDate(QDate::currentDate());
     connect(&road(), &DocumentRoad::stateChanged, this, &Voucher::stateChanged);
     connect(gv1, &Grid::rowDoubleClicked, this, &Voucher::gv1DblClick);
@@ -455,12 +455,12 @@ void Voucher::PartnerChanged()
     try {
         voucher().LoadPartner(id);
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     a1->setText(voucher().partnerName());
     e_prepaid->setText(FloatFormat::format(G.MoneyFormat, voucher().available()));
-    if (Main && Main->be1)
-        Main->be1->setText(voucher().partnerName());
+    if (Session::QuickSearchBox())
+        Session::QuickSearchBox()->setText(voucher().partnerName());
     TotalsChanged();
 }
 
@@ -475,11 +475,11 @@ void Voucher::a1ButtonClick()
     try {
         voucher().OpenPartners(partners);
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     if (partners.isEmpty()) {
-        TMain::ShowInfo(m_.emptyPartnerList);
+        Messages::ShowInfo(m_.emptyPartnerList);
         return;
     }
     gv3->show();
@@ -496,9 +496,9 @@ void Voucher::gv3CellDblClick(int row)
 
 void Voucher::b11Click()
 {
-    if (!Tlogin::CheckRight(236))
+    if (!Session::CheckRight(236))
         return;
-    TMain::ShowScopeDialog(1);
+    Session::ShowScopeDialog(1);
 }
 
 void Voucher::b12Click()
@@ -506,7 +506,7 @@ void Voucher::b12Click()
     if (road().state() == DocumentRoad::Browse)
         return;
     if (a1->text().isEmpty()) {
-        TMain::ShowInfo(m_.text("请先选择要", "的往来单位~!"));
+        Messages::ShowInfo(m_.text("请先选择要", "的往来单位~!"));
         a1->setFocus();
         return;
     }
@@ -516,7 +516,7 @@ void Voucher::b12Click()
         else
             voucher().LoadOpenDocuments(QDate(), QDate());
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     TotalsChanged();
 }
@@ -537,7 +537,7 @@ void Voucher::N3Click()
     try {
         voucher().FillAll();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     TotalsChanged();
 }
@@ -551,7 +551,7 @@ void Voucher::gv1DblClick(int row)
 {
     if (road().state() != DocumentRoad::Browse || row < 0 || row >= road().lines.recordCount())
         return;
-    TGGSZ::OpenBillByNumber(road().lines.valueAt(row, L("结算单据")).toString().trimmed());
+    Session::OpenBillByNumber(road().lines.valueAt(row, L("结算单据")).toString().trimmed());
 }
 
 PrintRequest Voucher::MakePrintRequest(const QString &templateName)

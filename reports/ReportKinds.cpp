@@ -3,13 +3,13 @@
 #include "ReportQuery.h"
 #include "Sql.h"
 #include "ReportKind.h"
-#include "TGGSZ.h"
+#include "Session.h"
 #include "ReportsNamespace.h"
 
 namespace reports {
 
 
-std::function<void(const QString &)> OpenBillByNumber = &TGGSZ::OpenBillByNumber;
+std::function<void(const QString &)> OpenBillByNumber = &Session::OpenBillByNumber;
 
 namespace {
 

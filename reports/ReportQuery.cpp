@@ -3,7 +3,7 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "Tlogin.h"
+#include "Session.h"
 #include <QSqlQuery>
 #include "ReportsNamespace.h"
 
@@ -57,7 +57,7 @@ const Choice *item(const QVector<Choice> &list, int i)
 // The operator's own organisation, for the lists of names.
 QString ownShop(const QString &head, QVariantList &params)
 {
-    return Tlogin::OwnShopCondition(head, params);
+    return Session::OwnShopCondition(head, params);
 }
 
 } // namespace

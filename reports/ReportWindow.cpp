@@ -6,10 +6,12 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TGG.h"
-#include "TMain.h"
-#include "Tjgxz.h"
-#include "Tlogin.h"
+#include "GridTools.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "ServerTime.h"
+#include "Session.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -167,15 +169,15 @@ ReportWindow::ReportWindow(const Kind &kind, QWidget *parent) : QWidget(parent),
     root->addWidget(G1, 1);
 
     // creation, in the pattern's order
-    TGG::LoadArrowImage(jt);
+    FormParts::LoadArrowImage(jt);
     if (!kind_.layoutName.isEmpty())
-        Tlogin::RestoreGridLayout(G1, kind_.layoutName);
+        GridTools::RestoreGridLayout(G1, kind_.layoutName);
     applyColumnVisibility();
     const QDate today = QDate::currentDate();
-    t1->setDate(kind_.monthStart ? TMain::MonthStart(today) : today);
+    t1->setDate(kind_.monthStart ? Numbers::MonthStart(today) : today);
     t2->setDate(today);
     if (kind_.scoped)
-        Tjgxz::SetDefaultScope();
+        Session::SetDefaultScope();
     if (kind_.dateMode == DateMode::None)
         for (QWidget *w : {static_cast<QWidget *>(t1), static_cast<QWidget *>(t2), static_cast<QWidget *>(dateTo_)})
             w->hide();
@@ -451,7 +453,7 @@ void ReportWindow::focusName()
 void ReportWindow::b1Click()
 {
     // the new scope applies from the next 查询 of any report
-    TMain::ShowScopeDialog(1);
+    Session::ShowScopeDialog(1);
 }
 
 void ReportWindow::b8Click()
@@ -459,7 +461,7 @@ void ReportWindow::b8Click()
     const Filter f = CurrentFilter();
     const Refused r = Check(kind_, f);
     if (!r.message.isEmpty()) {
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         if (r.focus == Refused::StartDate)
             t1->setFocus();
         else if (r.focus == Refused::NameBox)
@@ -468,8 +470,8 @@ void ReportWindow::b8Click()
     }
     const Built b = Build(kind_, f);
     if (b.capped && !kind_.cap.message.isEmpty())
-        TMain::ShowInfo(kind_.cap.message);
-    if (kind_.prepare && TMain::SyncServerTime())
+        Messages::ShowInfo(kind_.cap.message);
+    if (kind_.prepare && ServerTime::Sync())
         return;
     openBuilt(b, &f);
 }
@@ -485,7 +487,7 @@ void ReportWindow::openBuilt(const Built &b, const Filter *f)
     } catch (const DbError &e) {
         Q1.close();
         qWarning("report query failed: %s", qPrintable(e.text));
-        TMain::ShowInfo(QStringLiteral("数据查询不成功,请检查查询条件后重新查询~!"));
+        Messages::ShowInfo(QStringLiteral("数据查询不成功,请检查查询条件后重新查询~!"));
     }
     if (!kind_.groupBy.isEmpty())
         G1->expandGroups();
@@ -515,13 +517,13 @@ void ReportWindow::ProfitClick()
 
 void ReportWindow::N3Click()
 {
-    Tlogin::SaveGridAsExcel(G1, kind_.exportTitle);
+    GridTools::SaveGridAsExcel(G1, kind_.exportTitle);
 }
 
 void ReportWindow::N5Click()
 {
     if (!kind_.layoutName.isEmpty())
-        Tlogin::SaveGridLayout(G1, kind_.layoutName);
+        GridTools::SaveGridLayout(G1, kind_.layoutName);
 }
 
 void ReportWindow::f2DropDown()
@@ -564,7 +566,7 @@ void ReportWindow::fnrCloseUp()
         return;
     if (c->priceMode >= 0)
         G.PriceMode = c->priceMode;
-    Tlogin::ShowSelectDialog(c->pickCode, this);
+    Session::ShowSelectDialog(c->pickCode, this);
 }
 
 void ReportWindow::fnrButtonClick()
@@ -614,7 +616,7 @@ void ReportWindow::gv1DblClick()
 {
     if (kind_.openColumn.isEmpty())
         return;
-    if (kind_.openChecks && TMain::NoDataToOperate(Q1))
+    if (kind_.openChecks && Guards::NoDataToOperate(Q1))
         return;
     const int row = G1->currentRow();
     const QString no = row >= 0 && Q1.isActive() ? Q1.valueAt(row, kind_.openColumn).toString() : QString();

@@ -3,9 +3,12 @@
 #include "PickLines.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TGG.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "FormRegistry.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "ServerTime.h"
+#include "Session.h"
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
@@ -114,7 +117,7 @@ QuoteRoad::QuoteRoad(QuoteMember member, QObject *parent) : DocumentRoad(member.
     // quantities are whole pieces
     lines.setBeforePost([](DataSet &d) {
         if (d.hasField(Qty) && !d.value(Qty).isNull())
-            d.setValue(Qty, qint64(TGG::RoundHalfUp(d.money(Qty))));
+            d.setValue(Qty, qint64(Numbers::RoundHalfUp(d.money(Qty))));
         return true;
     });
 }
@@ -195,7 +198,7 @@ bool QuoteRoad::Validate()
         return false;
     }
     if (header.money(m_.amountColumn) <= Money()) {
-        TMain::ShowInfo(L("报价金额不能少于 0 ,请检查业务单据是否正确录入~!"));
+        Messages::ShowInfo(L("报价金额不能少于 0 ,请检查业务单据是否正确录入~!"));
         return false;
     }
     if (m_.hasStatus && IsTemplate() && header.text(L("备注")).trimmed().isEmpty()) {
@@ -221,7 +224,7 @@ QString QuoteRoad::Term(const QString &name) const
 bool QuoteRoad::RefuseChangeFirst()
 {
     if (m_.hasStatus && billNo() == SystemTemplate) {
-        TMain::ShowInfo(SystemTemplateRefusal);
+        Messages::ShowInfo(SystemTemplateRefusal);
         return true;
     }
     return false;
@@ -230,13 +233,13 @@ bool QuoteRoad::RefuseChangeFirst()
 bool QuoteRoad::RefuseChange()
 {
     // templates are changed only with their own right
-    return IsTemplate() && !Tlogin::CheckRight(150);
+    return IsTemplate() && !Session::CheckRight(150);
 }
 
 bool QuoteRoad::RefuseDeleteFirst()
 {
     if (m_.hasStatus && billNo() == SystemTemplate) {
-        TMain::ShowInfo(SystemTemplateRefusal);
+        Messages::ShowInfo(SystemTemplateRefusal);
         return true;
     }
     return false;
@@ -245,7 +248,7 @@ bool QuoteRoad::RefuseDeleteFirst()
 bool QuoteRoad::RefuseDelete()
 {
     if (Status() == Quotes::Sold) {
-        TMain::ShowInfo(L("单据已经完成,不能删除~!"));
+        Messages::ShowInfo(L("单据已经完成,不能删除~!"));
         return true;
     }
     return DocumentRoad::RefuseDelete();
@@ -256,46 +259,46 @@ void QuoteRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
     const QString pattern = Sql::likeContains(edit->text());
     const QString sql = QStringLiteral("select * from %1 where (%2 ilike ? or 单号 ilike ?) %3 order by autoid limit 1000")
                             .arg(kind().headerTable, Sql::ident(m_.customerColumn), G.ShopAndFilter);
-    TMain::SearchBills(saveButton, edit, header, sql, {pattern, pattern});
+    Guards::SearchBills(saveButton, edit, header, sql, {pattern, pattern});
     ShowLines();
 }
 
 QString QuoteRoad::ConvertToSale()
 {
     if (state() != Browse) {
-        TMain::ShowInfo(L("在新增或修改状态下不能生成销售单~!"));
+        Messages::ShowInfo(L("在新增或修改状态下不能生成销售单~!"));
         return {};
     }
-    if (TMain::NoDataToOperate(header))
+    if (Guards::NoDataToOperate(header))
         return {};
     if (Status() != Quotes::Sold) {
-        TMain::ShowInfo(L("业务单据未完成,请先修改单据为销售完成状态~!"));
+        Messages::ShowInfo(L("业务单据未完成,请先修改单据为销售完成状态~!"));
         return {};
     }
-    if (!Tlogin::CheckRight(18))
+    if (!Session::CheckRight(18))
         return {};
-    if (QWidget *sales = TMain::FindForm(L("Txscc")); sales && sales->property("editState").toInt() != 0) {
-        TMain::ShowInfo(L("销售出仓业务正在进行中,请先保存数据~!"));
+    if (QWidget *sales = FormRegistry::FindForm(L("Txscc")); sales && sales->property("editState").toInt() != 0) {
+        Messages::ShowInfo(L("销售出仓业务正在进行中,请先保存数据~!"));
         return {};
     }
     const QString quoteNo = billNo();
     // a sale needs its customer and at least one product, else it would move
     // stock without a receivable, or be an empty document
     if (header.integer(L("客户")) == 0) {
-        TMain::ShowInfo(L("配置单没有装机客户,不能生成销售单,请先修改单据选择装机客户~!"));
+        Messages::ShowInfo(L("配置单没有装机客户,不能生成销售单,请先修改单据选择装机客户~!"));
         return {};
     }
     bool anyProduct = false;
     for (int r = 0; r < lines.recordCount() && !anyProduct; ++r)
         anyProduct = Sql::toInt(lines.valueAt(r, Product)) != 0;
     if (!anyProduct) {
-        TMain::ShowInfo(L("配置单没有商品编号不为 0 的商品,不能生成销售单~!"));
+        Messages::ShowInfo(L("配置单没有商品编号不为 0 的商品,不能生成销售单~!"));
         return {};
     }
-    if (TMain::AskCancelled(L("是否自动将配置单生成销售单（") + quoteNo + L("）? 重要提示：")
+    if (Messages::AskCancelled(L("是否自动将配置单生成销售单（") + quoteNo + L("）? 重要提示：")
                             + L("商品编号为 0 的商品将不作销售数据生成，生成销售单后请核对补全~！")))
         return {};
-    if (TMain::SyncServerTime())
+    if (ServerTime::Sync())
         return {};
     QString saleNo;
     try {
@@ -338,8 +341,8 @@ QString QuoteRoad::ConvertToSale()
             total += l.qty * l.price;
             cost += l.qty * average.value(l.product);
         }
-        saleNo = TMain::NewBillNo(L("XS"), L("销售主表"), No);
-        const QString serial = TMain::NewSerialNo(L("销售主表"), L("流水号"));
+        saleNo = Numbers::NewBillNo(L("XS"), L("销售主表"), No);
+        const QString serial = Numbers::NewSerialNo(L("销售主表"), L("流水号"));
         Sql::exec(DM->CON1(),
                   L("insert into 销售主表(shopid,单号,流水号,录入日期,销售日期,销售仓库,销售员,操作员,客户编号,联系电话,联系地址,收款期限,备注,"
                     "销售总额,实收金额,销售成本)values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
@@ -358,13 +361,13 @@ QString QuoteRoad::ConvertToSale()
         }
         t.commit();
     } catch (const Refusal &r) {
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         return {};
     } catch (const DbError &e) {
-        TMain::ShowSubmitFailed(e);
+        Messages::ShowSubmitFailed(e);
         return {};
     }
-    TMain::ShowInfo(L("成功自动生成销售出仓单,可以销售出仓模块进行出仓商品核实和收款~!"));
+    Messages::ShowInfo(L("成功自动生成销售出仓单,可以销售出仓模块进行出仓商品核实和收款~!"));
     return saleNo;
 }
 
@@ -386,8 +389,8 @@ QuoteForm::QuoteForm(QuoteMember member, QWidget *parent) : DocumentForm(new Quo
 
 void QuoteForm::shareName(const QString &name)
 {
-    if (Main && Main->be1 && !name.isEmpty())
-        Main->be1->setText(name);
+    if (Session::QuickSearchBox() && !name.isEmpty())
+        Session::QuickSearchBox()->setText(name);
 }
 
 bool QuoteForm::eventFilter(QObject *watched, QEvent *event)
@@ -428,7 +431,7 @@ void QuoteForm::CustomerButtonClick()
 {
     if (road().state() == DocumentRoad::Browse)
         return;
-    Tlogin::ShowSelectDialog(quote().member().contactCode, this);
+    Session::ShowSelectDialog(quote().member().contactCode, this);
 }
 
 void QuoteForm::PickContact(int code, const ContactPick &c)
@@ -454,16 +457,16 @@ void QuoteForm::OpenGoodsPicker()
     const bool hasCustomer = m.hasStatus ? h.integer(L("客户")) != 0 : !h.text(m.customerColumn).trimmed().isEmpty();
     if (!hasCustomer && !quote().IsTemplate()) {
         if (m.hasStatus)
-            TMain::AskCancelled(m.noCustomerForLines);   // either answer only returns
+            Messages::AskCancelled(m.noCustomerForLines);   // either answer only returns
         else
-            TMain::ShowInfo(m.noCustomerForLines);
+            Messages::ShowInfo(m.noCustomerForLines);
         e_customer->setFocus();
         return;
     }
     if (m.productCode == 40 && (road().lines.isEmpty() || gv1->currentRow() < 0))
         return;   // a slot to fill is needed
     G.PriceMode = 1;
-    Tlogin::ShowSelectDialog(m.productCode, this);
+    Session::ShowSelectDialog(m.productCode, this);
 }
 
 QString QuoteForm::ListCategory(int code) const

@@ -5,9 +5,11 @@
 #include "SettlementDialog.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TGG.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "BillStates.h"
+#include "GridTools.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Printing.h"
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -66,10 +68,10 @@ ServiceForm::ServiceForm(ServiceRoad *road, QWidget *parent) : QWidget(parent), 
         if (road_->number().isEmpty())
             return;
         if (!road_->service().auditUnfinishedMessage.isEmpty() && !road_->finished()) {
-            TMain::ShowInfo(road_->service().auditUnfinishedMessage);
+            Messages::ShowInfo(road_->service().auditUnfinishedMessage);
             return;
         }
-        Tlogin::ToggleBillAudit(road_->number(), auditBadge, b2);
+        BillStates::ToggleBillAudit(road_->number(), auditBadge, b2);
     });
     connect(settleBadge, &BillBadge::clicked, this, [this] {
         if (b6->isEnabled())
@@ -136,7 +138,7 @@ void ServiceForm::buildToolBar()
     connect(b6, &QPushButton::clicked, this, &ServiceForm::b6Click);
     connect(b8, &QPushButton::clicked, this, &ServiceForm::b8Click);
     connect(e_search, &QLineEdit::returnPressed, this, &ServiceForm::b8Click);
-    connect(c1, &QCheckBox::toggled, this, [this] { TGG::CheckReportDesignRight(c1); });
+    connect(c1, &QCheckBox::toggled, this, [this] { Printing::CheckReportDesignRight(c1); });
     FormParts::closeOnClick(b_exit, this);
 }
 
@@ -152,7 +154,7 @@ void ServiceForm::FormCreate()
         gv1->setFooter({{k.numberColumn, GridSummary::Count, k.countFooter}});
     gv1->setDataSet(&road_->list);
     if (!k.layoutName.isEmpty())
-        Tlogin::RestoreGridLayout(gv1, k.layoutName);
+        GridTools::RestoreGridLayout(gv1, k.layoutName);
 
     if (k.printWithoutMenu && !k.prints.isEmpty()) {
         b7->setMenu(nullptr);
@@ -175,7 +177,7 @@ void ServiceForm::FormCreate()
     connect(detailAction, &QAction::triggered, this, &ServiceForm::ToggleDetail);
     if (!k.layoutName.isEmpty())
         connect(moreMenu->addAction(k.layoutCaption), &QAction::triggered, this,
-                [this, n = k.layoutName] { Tlogin::SaveGridLayout(gv1, n); });
+                [this, n = k.layoutName] { GridTools::SaveGridLayout(gv1, n); });
     for (const ServiceSearch &s : k.searches)
         cb_search->addItem(s.caption);
     if (k.searchBoxFollowsKind) {
@@ -210,7 +212,7 @@ void ServiceForm::FormCreate()
             detail->show();
         road_->Open();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     // the number asked for is this form's; the next form opens its usual list
     G.OpenBillPending = 0;
@@ -222,8 +224,8 @@ void ServiceForm::showRecord()
 {
     const QString no = road_->number();
     if (road_->service().badges && !road_->editing() && !no.isEmpty()) {
-        TMain::ShowAuditState(auditBadge, no);
-        TMain::ShowSettleState(settleBadge, no);
+        BillStates::ShowAuditState(auditBadge, no);
+        BillStates::ShowSettleState(settleBadge, no);
     }
     RecordShown();
     ApplyButtons();
@@ -266,8 +268,8 @@ void ServiceForm::b2Click()
     }
     if (!road_->NewRecord())
         return;
-    TMain::MarkUnaudited(auditBadge);
-    TMain::MarkUnsettled(settleBadge);
+    BillStates::MarkUnaudited(auditBadge);
+    BillStates::MarkUnsettled(settleBadge);
     detail->show();
     detailAction->setText(QStringLiteral("关闭详细资料"));
 }
@@ -300,14 +302,14 @@ void ServiceForm::b5Click()
 void ServiceForm::b6Click()
 {
     const ServiceKind &k = road_->service();
-    if (!ServiceRoad::MayDo(k.rightSettle) || TMain::NoDataToOperate(road_->list) || TMain::EditingBlocks(b2))
+    if (!ServiceRoad::MayDo(k.rightSettle) || Guards::NoDataToOperate(road_->list) || Guards::EditingBlocks(b2))
         return;
     if (road_->money(k.totalColumn).isZero()) {
         road_->FreeSettle();
         return;
     }
     if (!paymoney) {
-        TMain::ShowInfo(TMain::NotInstalledText());
+        Messages::ShowInfo(Messages::NotInstalledText());
         return;
     }
     const QString caller = k.settlementText + road_->SettlementPartnerName();
@@ -325,7 +327,7 @@ void ServiceForm::b8Click()
     const ServiceKind &k = road_->service();
     if (k.searchWay == ServiceSearchWay::Quiet && road_->editing())
         return;
-    if (k.searchWay == ServiceSearchWay::Direct && (TMain::EditingBlocks(b2) || road_->editing()))
+    if (k.searchWay == ServiceSearchWay::Direct && (Guards::EditingBlocks(b2) || road_->editing()))
         return;
     QVariantList params;
     const int kind = qMax(0, cb_search->currentIndex());
@@ -336,9 +338,9 @@ void ServiceForm::b8Click()
         if (k.searchWay == ServiceSearchWay::Direct)
             road_->Load(sql, params);
         else
-            TMain::SearchBills(b2, e_search, road_->list, sql, params);
+            Guards::SearchBills(b2, e_search, road_->list, sql, params);
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -422,18 +424,18 @@ PrintRequest ServiceForm::MakePrintRequest(const QString &templateName)
 
 void ServiceForm::PrintRecord(const QString &templateName)
 {
-    if (TMain::NoDataToOperate(road_->list))
+    if (Guards::NoDataToOperate(road_->list))
         return;
-    TGG::CheckReportDesignRight(c1);
+    Printing::CheckReportDesignRight(c1);
     PrintRequest r = MakePrintRequest(templateName);
     r.design = c1->isChecked();
-    TMain::PrintReport(r);
+    Printing::PrintReport(r);
 }
 
 void ServiceForm::ExportList()
 {
     if (ServiceRoad::MayDo(road_->service().rightExport))
-        Tlogin::SaveGridAsExcel(gv1, road_->service().exportTitle);
+        GridTools::SaveGridAsExcel(gv1, road_->service().exportTitle);
 }
 
 void ServiceForm::closeEvent(QCloseEvent *e)

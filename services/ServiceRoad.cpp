@@ -4,8 +4,12 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "OperationLog.h"
+#include "ServerTime.h"
+#include "Session.h"
 #include "ServicesNamespace.h"
 
 namespace services {
@@ -80,7 +84,7 @@ void ServiceRoad::ShowView(int index)
     const ServiceView &v = service_.views.at(index);
     QVariantList params;
     if (v.beforeServerDate) {
-        if (TMain::SyncServerTime())
+        if (ServerTime::Sync())
             return;
         params << G.ServerDate;
     }
@@ -106,7 +110,7 @@ QString ServiceRoad::SearchSql(int kind, const QString &text, QVariantList *para
 
 bool ServiceRoad::MayDo(int right)
 {
-    return right == 0 || Tlogin::CheckRight(right);
+    return right == 0 || Session::CheckRight(right);
 }
 
 void ServiceRoad::SetNewDefaults()
@@ -114,14 +118,14 @@ void ServiceRoad::SetNewDefaults()
     // a kind without a prefix has its number typed (or none)
     const QString table = service_.numberTable.isEmpty() ? service_.record.table : service_.numberTable;
     if (!service_.prefix.isEmpty())
-        list.setValue(service_.numberColumn, TMain::NewBillNo(service_.prefix, table, service_.numberColumn));
+        list.setValue(service_.numberColumn, Numbers::NewBillNo(service_.prefix, table, service_.numberColumn));
     if (!service_.serialColumn.isEmpty())
-        list.setValue(service_.serialColumn, TMain::NewSerialNo(table, service_.serialColumn));
+        list.setValue(service_.serialColumn, Numbers::NewSerialNo(table, service_.serialColumn));
 }
 
 bool ServiceRoad::NewRecord()
 {
-    if (editing() || !MayDo(service_.rightNew) || TMain::SyncServerTime())
+    if (editing() || !MayDo(service_.rightNew) || ServerTime::Sync())
         return false;
     return BeginNew();
 }
@@ -132,7 +136,7 @@ bool ServiceRoad::SaveRecord()
     if (!Save())
         return false;
     if (!service_.savedMessage.isEmpty())
-        TMain::ShowInfo(service_.savedMessage.contains(QStringLiteral("%1")) ? service_.savedMessage.arg(action) : service_.savedMessage);
+        Messages::ShowInfo(service_.savedMessage.contains(QStringLiteral("%1")) ? service_.savedMessage.arg(action) : service_.savedMessage);
     return true;
 }
 
@@ -172,12 +176,12 @@ bool ServiceRoad::MoneyBlocks(bool deleting)
     try {
         refusal = MoneyRefusal(number(), false, deleting);
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return true;
     }
     if (refusal.isEmpty())
         return false;
-    TMain::ShowInfo(refusal);
+    Messages::ShowInfo(refusal);
     return true;
 }
 
@@ -241,24 +245,24 @@ void ServiceRoad::RecheckGuards(bool audit, bool deleting)
 
 bool ServiceRoad::ChangeRecord(bool audited)
 {
-    if (editing() || TMain::NoDataToOperate(list) || !MayDo(service_.rightChange))
+    if (editing() || Guards::NoDataToOperate(list) || !MayDo(service_.rightChange))
         return false;
     const bool completed = !service_.completeFlagColumn.isEmpty() && flag(service_.completeFlagColumn);
     if (completed && audited) {
-        TMain::ShowInfo(QStringLiteral("业务单据已审核,如要修改或删除须先执行业务反审核操作~!"));
+        Messages::ShowInfo(QStringLiteral("业务单据已审核,如要修改或删除须先执行业务反审核操作~!"));
         return false;
     }
-    if (MoneyBlocks() || TMain::SyncServerTime())
+    if (MoneyBlocks() || ServerTime::Sync())
         return false;
     return BeginChange();
 }
 
 bool ServiceRoad::Complete(bool audited)
 {
-    if (editing() || TMain::NoDataToOperate(list))
+    if (editing() || Guards::NoDataToOperate(list))
         return false;
     if (flag(service_.completeFlagColumn)) {
-        TMain::ShowInfo(service_.alreadyCompleteMessage);
+        Messages::ShowInfo(service_.alreadyCompleteMessage);
         return false;
     }
     if (!ChangeRecord(audited))
@@ -266,10 +270,10 @@ bool ServiceRoad::Complete(bool audited)
     if (!service_.completeNumberColumn.isEmpty()) {
         try {
             setValue(service_.completeNumberColumn,
-                     TMain::NewBillNo(service_.completePrefix, service_.record.table, service_.completeNumberColumn));
+                     Numbers::NewBillNo(service_.completePrefix, service_.record.table, service_.completeNumberColumn));
         } catch (const DbError &) {
             Cancel();
-            TMain::ShowSubmitFailed();
+            Messages::ShowSubmitFailed();
             return false;
         }
     }
@@ -281,11 +285,11 @@ bool ServiceRoad::Complete(bool audited)
 
 bool ServiceRoad::DeleteRecord(bool audited)
 {
-    if (editing() || !MayDo(service_.rightDelete) || TMain::NoDataToOperate(list))
+    if (editing() || !MayDo(service_.rightDelete) || Guards::NoDataToOperate(list))
         return false;
     const bool completed = !service_.completeFlagColumn.isEmpty() && flag(service_.completeFlagColumn);
     if (completed && audited) {
-        TMain::ShowInfo(QStringLiteral("业务单据已审核,如要修改或删除须先执行业务反审核操作~!"));
+        Messages::ShowInfo(QStringLiteral("业务单据已审核,如要修改或删除须先执行业务反审核操作~!"));
         return false;
     }
     if (MoneyBlocks(true))
@@ -302,7 +306,7 @@ bool ServiceRoad::FreeSettle()
 bool ServiceRoad::FreeSettleSide(const QString &totalColumn, const QString &settledColumn, const QString &question, const QString &log,
                                  const QString &message)
 {
-    if (TMain::AskCancelled(question) || TMain::SyncServerTime())
+    if (Messages::AskCancelled(question) || ServerTime::Sync())
         return false;
     const QString no = number();
     try {
@@ -321,17 +325,17 @@ bool ServiceRoad::FreeSettleSide(const QString &totalColumn, const QString &sett
             throw Refusal{QStringLiteral("本单业务收款金额已不为 0 ,不能免费结算~!")};
         DM->ExecSql(QStringLiteral("update %1 set %2=-1 where autoid=?").arg(Sql::ident(service_.record.table), Sql::ident(settledColumn)),
                     {key()});
-        TMain::LogOperation(log, no);
+        OperationLog::Write(log, no);
         t.commit();
     } catch (const Refusal &r) {
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         return false;
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     RereadCurrent();
-    TMain::ShowInfo(message);
+    Messages::ShowInfo(message);
     return true;
 }
 
@@ -344,7 +348,7 @@ QString ServiceRoad::RecordName(Naming use) const
 void ServiceRoad::AfterDelete()
 {
     if (!service_.deletedMessage.isEmpty())
-        TMain::ShowInfo(service_.deletedMessage.arg(deletedName_));
+        Messages::ShowInfo(service_.deletedMessage.arg(deletedName_));
 }
 
 } // namespace services

@@ -4,7 +4,8 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -219,9 +220,9 @@ void Tdiy::LineButtonClick(int row, const QString &field)
 void Tdiy::MenuItem1Click()
 {
     DataSet &l = road().lines;
-    if (road().state() == DocumentRoad::Browse || TMain::NoDataToOperate(l))
+    if (road().state() == DocumentRoad::Browse || Guards::NoDataToOperate(l))
         return;
-    if (TMain::AskCancelled(L("是否删除本行数据~?")))
+    if (Messages::AskCancelled(L("是否删除本行数据~?")))
         return;
     l.remove();
     TotalsChanged();
@@ -231,7 +232,7 @@ void Tdiy::N2Click()
 {
     if (road().state() == DocumentRoad::Browse)
         return;
-    if (TMain::AskCancelled(L("是否新增行数据~?")))
+    if (Messages::AskCancelled(L("是否新增行数据~?")))
         return;
     quote().AppendCustomLine();
     TotalsChanged();
@@ -240,11 +241,11 @@ void Tdiy::N2Click()
 void Tdiy::N3Click()
 {
     if (road().state() == DocumentRoad::Browse) {
-        TMain::ShowInfo(L("调用模板组装单据状态须在新增或修改状态下 ~!"));
+        Messages::ShowInfo(L("调用模板组装单据状态须在新增或修改状态下 ~!"));
         return;
     }
     if (quote().Status() != Quotes::New) {
-        TMain::ShowInfo(L("调用模板组装单据状态须为 新装报价 ~!"));
+        Messages::ShowInfo(L("调用模板组装单据状态须为 新装报价 ~!"));
         c_status->setFocus();
         return;
     }
@@ -253,7 +254,7 @@ void Tdiy::N3Click()
         DM->OpenSql(qTemplates_, L("select * from diy主表 where 状态=? order by autoid"), {Quotes::Template});
         showTemplateLines();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     gv1->hide();
@@ -269,7 +270,7 @@ void Tdiy::TemplateSearchClick()
                     {pattern, pattern, Quotes::Template});
         showTemplateLines();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -278,7 +279,7 @@ void Tdiy::TemplateClick()
     try {
         showTemplateLines();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -290,11 +291,11 @@ void Tdiy::showTemplateLines()
 
 void Tdiy::TemplateChooseClick()
 {
-    if (road().state() == DocumentRoad::Browse || TMain::NoDataToOperate(qTemplates_))
+    if (road().state() == DocumentRoad::Browse || Guards::NoDataToOperate(qTemplates_))
         return;
     const QString name = qTemplates_.text(L("客户名称")).trimmed();
     const QString source = qTemplates_.text(L("单号")).trimmed();
-    if (TMain::AskCancelled(L("是否导入模板(") + name + L(")为配置单数据,数据导入") + L("前会自动清空现有数据~!")))
+    if (Messages::AskCancelled(L("是否导入模板(") + name + L(")为配置单数据,数据导入") + L("前会自动清空现有数据~!")))
         return;
     DataSet &l = road().lines;
     while (!l.isEmpty()) {
@@ -306,11 +307,11 @@ void Tdiy::TemplateChooseClick()
     try {
         quote().LoadTemplateLines(source);
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     TotalsChanged();
-    TMain::ShowInfo(L("模板(") + name + L(")成功导入~!"));
+    Messages::ShowInfo(L("模板(") + name + L(")成功导入~!"));
 }
 
 void Tdiy::N7Click()
@@ -318,7 +319,7 @@ void Tdiy::N7Click()
     try {
         quote().ConvertToSale();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 

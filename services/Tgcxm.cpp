@@ -3,8 +3,7 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "Session.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -148,7 +147,7 @@ void Tgcxm::BuildDetail(QGridLayout *g)
 
     connect(b_customer, &QPushButton::clicked, this, [this] {
         if (road().editing())
-            Tlogin::ShowSelectDialog(28, this);
+            Session::ShowSelectDialog(28, this);
     });
     connect(b_depar, &QPushButton::clicked, this, [this] {
         if (dt1->isVisible()) {

@@ -2,8 +2,7 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "Session.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -199,12 +198,12 @@ void Tppda::BuildDetail(QGridLayout *g)
 
     connect(b_partner, &QPushButton::clicked, this, [this] {
         if (road().editing())
-            Tlogin::ShowSelectDialog(27, this);
+            Session::ShowSelectDialog(27, this);
     });
     connect(b_goods, &QPushButton::clicked, this, [this] {
         if (road().editing()) {
             G.PriceMode = 1;
-            Tlogin::ShowSelectDialog(36, this);
+            Session::ShowSelectDialog(36, this);
         }
     });
     connect(&road(), &Archive::fieldChanged, this, [this](const QString &f) {

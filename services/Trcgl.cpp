@@ -2,7 +2,6 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

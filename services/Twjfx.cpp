@@ -2,8 +2,9 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -193,15 +194,15 @@ bool FaultyPartsRoad::RefuseDelete()
 {
     try {
         if (SideSettled(Vendor)) {
-            TMain::ShowInfo(QStringLiteral("本单业务返修费用已结算,不能删除业务单据~!"));
+            Messages::ShowInfo(QStringLiteral("本单业务返修费用已结算,不能删除业务单据~!"));
             return true;
         }
         if (SideSettled(Customer)) {
-            TMain::ShowInfo(QStringLiteral("本单业务收取客户费用已结算,不能删除业务单据~!"));
+            Messages::ShowInfo(QStringLiteral("本单业务收取客户费用已结算,不能删除业务单据~!"));
             return true;
         }
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return true;
     }
     return false;
@@ -253,7 +254,7 @@ void Twjfx::BuildDetail(QGridLayout *g)
         g->addWidget(b, r, c);
         connect(b, &QPushButton::clicked, this, [this, code] {
             if (road().editing())
-                Tlogin::ShowSelectDialog(code, this);
+                Session::ShowSelectDialog(code, this);
         });
     };
     auto nameBox = [&](QLineEdit *&e, const char *name, int r, int c, const QString &caption) {
@@ -312,16 +313,16 @@ void Twjfx::BuildDetail(QGridLayout *g)
             e_vendor->setText(job().NameOf(f));
         if (f == QStringLiteral("物流"))
             e_carrier->setText(job().NameOf(f));
-        if (f == QStringLiteral("品名") && Main && Main->be1)
-            Main->be1->setText(road().text(f));
+        if (f == QStringLiteral("品名") && Session::QuickSearchBox())
+            Session::QuickSearchBox()->setText(road().text(f));
     });
     connect(&road(), &Archive::stateChanged, this, [this](int s) {
         if (s == Archive::Modify) {
             try {
                 if (job().SideSettled(FaultyPartsRoad::Vendor))
-                    TMain::ShowInfo(VendorLocked);
+                    Messages::ShowInfo(VendorLocked);
                 if (job().SideSettled(FaultyPartsRoad::Customer))
-                    TMain::ShowInfo(CustomerLocked);
+                    Messages::ShowInfo(CustomerLocked);
             } catch (const DbError &) {
             }
         }
@@ -353,15 +354,15 @@ void Twjfx::PickContact(int code, const ContactPick &c)
         return;
     try {
         if (code == 24 && road().state() == Archive::Modify && job().SideSettled(FaultyPartsRoad::Customer)) {
-            TMain::ShowInfo(QStringLiteral("本单业务返修费用已结算,不能更换来往客商~!"));
+            Messages::ShowInfo(QStringLiteral("本单业务返修费用已结算,不能更换来往客商~!"));
             return;
         }
         if (code == 25 && road().state() == Archive::Modify && job().SideSettled(FaultyPartsRoad::Vendor)) {
-            TMain::ShowInfo(QStringLiteral("本单业务返修费用已结算,不能更换返回供应商~!"));
+            Messages::ShowInfo(QStringLiteral("本单业务返修费用已结算,不能更换返回供应商~!"));
             return;
         }
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     road().WriteContact(code, c);
@@ -385,7 +386,7 @@ void Twjfx::RecordShown()
 
 void Twjfx::b6Click()
 {
-    if (!Tlogin::CheckRight(57) || TMain::NoDataToOperate(road().list) || TMain::EditingBlocks(b2))
+    if (!Session::CheckRight(57) || Guards::NoDataToOperate(road().list) || Guards::EditingBlocks(b2))
         return;
     if (road().money(VendorFee).isZero() && !road().flag(QStringLiteral("付款"))) {
         road().FreeSettleSide(VendorFee, QStringLiteral("付款"),
@@ -399,7 +400,7 @@ void Twjfx::b6Click()
                               QStringLiteral("返修业务已免费收款结算完成~!"));
         return;
     }
-    TMain::ShowInfo(QStringLiteral("返修业务付款给返修供应商请在业务付款模块进行,如需收取客户返修款,请在业务收款模块进行,本模块不提供业务单据即时收付款操作~!"));
+    Messages::ShowInfo(QStringLiteral("返修业务付款给返修供应商请在业务付款模块进行,如需收取客户返修款,请在业务收款模块进行,本模块不提供业务单据即时收付款操作~!"));
 }
 
 QVector<GridColumn> Twjfx::ListColumns()

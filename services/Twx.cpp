@@ -4,8 +4,9 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Session.h"
 #include "Twxyj.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -213,7 +214,7 @@ bool RepairJobRoad::RefuseDelete()
 {
     if (!HasParts(number()))
         return false;
-    TMain::ShowInfo(QStringLiteral("本次维护已开用件单据,如要删除需先删除维护用件~!"));
+    Messages::ShowInfo(QStringLiteral("本次维护已开用件单据,如要删除需先删除维护用件~!"));
     return true;
 }
 
@@ -367,12 +368,12 @@ void Twx::BuildDetail(QGridLayout *g)
 
     connect(b_name, &QPushButton::clicked, this, [this] {
         if (road().editing())
-            Tlogin::ShowSelectDialog(21, this);
+            Session::ShowSelectDialog(21, this);
     });
     connect(b_model, &QPushButton::clicked, this, [this] {
         if (road().editing()) {
             G.PriceMode = 1;
-            Tlogin::ShowSelectDialog(39, this);
+            Session::ShowSelectDialog(39, this);
         }
     });
     connect(b_depar, &QPushButton::clicked, this, [this] {
@@ -397,8 +398,8 @@ void Twx::BuildDetail(QGridLayout *g)
     });
     // a click on a job puts its device into the main window's search box
     connect(gv1->view(), &QAbstractItemView::clicked, this, [this] {
-        if (Main && Main->be1 && !road().editing())
-            Main->be1->setText(road().text(QStringLiteral("设备型号")));
+        if (Session::QuickSearchBox() && !road().editing())
+            Session::QuickSearchBox()->setText(road().text(QStringLiteral("设备型号")));
     });
     fillTechnicians();
 }
@@ -490,7 +491,7 @@ void Twx::loadParts()
     try {
         DM->OpenSql(*parts_, QStringLiteral("select * from 维护用件VIEW where 单号=? order by autoid"), {no});
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     partsOf_ = no;
 }
@@ -515,10 +516,10 @@ bool Twx::MaySettle() const
 
 void Twx::N5Click()
 {
-    if (!Tlogin::CheckRight(144) || TMain::EditingBlocks(b2) || TMain::NoDataToOperate(road().list))
+    if (!Session::CheckRight(144) || Guards::EditingBlocks(b2) || Guards::NoDataToOperate(road().list))
         return;
     if (road().flag(QStringLiteral("完成")) && auditBadge->image() == BillBadge::Audited) {
-        TMain::ShowInfo(QStringLiteral("业务单据已审核,如要修改或删除须先执行业务反审核操作~!"));
+        Messages::ShowInfo(QStringLiteral("业务单据已审核,如要修改或删除须先执行业务反审核操作~!"));
         return;
     }
     if (road().MoneyBlocks())

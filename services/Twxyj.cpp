@@ -6,8 +6,11 @@
 #include "ServiceRoad.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "OperationLog.h"
+#include "ServerTime.h"
+#include "Session.h"
 #include "Twx.h"
 #include <QComboBox>
 #include <QGridLayout>
@@ -154,7 +157,7 @@ Twxyj::Twxyj(Twx *job, QWidget *parent) : QDialog(parent ? parent : job), job_(j
         while (q.next())
             cb_ware->addItem(q.value(1).toString(), Sql::toInt(q.value(0)));
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     cb_ware->setCurrentIndex(cb_ware->findData(current));
 
@@ -190,7 +193,7 @@ Twxyj::Twxyj(Twx *job, QWidget *parent) : QDialog(parent ? parent : job), job_(j
         }
         lines_->first();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     gv2->setDataSet(lines_);
     gv2->setEditable(true);
@@ -219,12 +222,12 @@ void Twxyj::showAmount()
 void Twxyj::gv2DblClick()
 {
     if (cb_ware->currentIndex() < 0 || Sql::toInt(cb_ware->currentData()) == 0) {
-        TMain::ShowInfo(QStringLiteral("请选择维护用件出仓仓库~!"));
+        Messages::ShowInfo(QStringLiteral("请选择维护用件出仓仓库~!"));
         cb_ware->setFocus();
         return;
     }
     G.PriceMode = 1;
-    Tlogin::ShowSelectDialog(38, this);
+    Session::ShowSelectDialog(38, this);
 }
 
 bool Twxyj::PickProduct(int code, const ProductPick &p)
@@ -234,7 +237,7 @@ bool Twxyj::PickProduct(int code, const ProductPick &p)
     try {
         PickLines::WriteProductLine(38, *lines_, jobNo_, p);
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     showAmount();
@@ -243,61 +246,61 @@ bool Twxyj::PickProduct(int code, const ProductPick &p)
 
 void Twxyj::DeleteLineClick()
 {
-    if (TMain::NoDataToOperate(*lines_) || TMain::AskCancelled(QStringLiteral("是否删除本行商品数据？")))
+    if (Guards::NoDataToOperate(*lines_) || Messages::AskCancelled(QStringLiteral("是否删除本行商品数据？")))
         return;
     try {
         lines_->remove();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     showAmount();
 }
 
 void Twxyj::b2Click()
 {
-    if (TMain::SyncServerTime() || TMain::DetailNotReady(*lines_))
+    if (ServerTime::Sync() || Guards::DetailNotReady(*lines_))
         return;
-    if (TMain::AskCancelled(QStringLiteral("是否保存单号(") + jobNo_ + QStringLiteral(")维护用件数据?")))
+    if (Messages::AskCancelled(QStringLiteral("是否保存单号(") + jobNo_ + QStringLiteral(")维护用件数据?")))
         return;
     try {
         Transaction t(DM->CON1());
         RepairParts::Save(jobNo_, Sql::toInt(cb_ware->currentData()), *lines_);
-        TMain::LogOperation(QStringLiteral("录入维修用件"), jobNo_);
+        OperationLog::Write(QStringLiteral("录入维修用件"), jobNo_);
         t.commit();
     } catch (const Refusal &r) {
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         if (r.message == QStringLiteral("请选择维护用件出仓仓库~!"))
             cb_ware->setFocus();
         return;
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     job_->PartsSaved();
-    TMain::ShowInfo(QStringLiteral("成功保存单号(") + jobNo_ + QStringLiteral(")维护用件数据~!"));
+    Messages::ShowInfo(QStringLiteral("成功保存单号(") + jobNo_ + QStringLiteral(")维护用件数据~!"));
     accept();
 }
 
 void Twxyj::bsSkinSpeedButton1Click()
 {
-    if (TMain::SyncServerTime() || !Tlogin::CheckRight(145))
+    if (ServerTime::Sync() || !Session::CheckRight(145))
         return;
-    if (TMain::AskCancelled(QStringLiteral("是否删除单号(") + jobNo_ + QStringLiteral(")维护用件数据~?")))
+    if (Messages::AskCancelled(QStringLiteral("是否删除单号(") + jobNo_ + QStringLiteral(")维护用件数据~?")))
         return;
     try {
         Transaction t(DM->CON1());
         RepairParts::DeleteAll(jobNo_);
-        TMain::LogOperation(QStringLiteral("删除维修用件"), jobNo_);
+        OperationLog::Write(QStringLiteral("删除维修用件"), jobNo_);
         t.commit();
     } catch (const Refusal &r) {
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         return;
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     job_->PartsSaved();
-    TMain::ShowInfo(QStringLiteral("成功删除单号(") + jobNo_ + QStringLiteral(")维护用件数据~!"));
+    Messages::ShowInfo(QStringLiteral("成功删除单号(") + jobNo_ + QStringLiteral(")维护用件数据~!"));
     accept();
 }
 

@@ -3,7 +3,7 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Messages.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -64,7 +64,7 @@ void Tywbj::LineButtonClick(int row, const QString &field)
         return;
     DataSet &l = road().lines;
     l.setRecNo(row);
-    if (TMain::AskCancelled(L("是否删除本行数据~?")))
+    if (Messages::AskCancelled(L("是否删除本行数据~?")))
         return;
     l.remove();
     TotalsChanged();

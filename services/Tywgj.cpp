@@ -2,8 +2,9 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TGGSZ.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -99,7 +100,7 @@ bool FollowUpRoad::SaveRecord()
     try {
         Reload();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     return false;
 }
@@ -199,9 +200,9 @@ void Tywgj::RecordShown()
 
 void Tywgj::gv1DblClick()
 {
-    if (road().editing() || TMain::NoDataToOperate(road().list))
+    if (road().editing() || Guards::NoDataToOperate(road().list))
         return;
-    TGGSZ::OpenBillByNumber(road().trimmed(QStringLiteral("业务单号")));
+    Session::OpenBillByNumber(road().trimmed(QStringLiteral("业务单号")));
 }
 
 } // namespace services

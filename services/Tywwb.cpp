@@ -2,8 +2,7 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "Session.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -239,19 +238,19 @@ void Tywwb::BuildDetail(QGridLayout *g)
     p->addEnterChain({e_name, e_contact, e_phone, e_address, cb_emp, e_out, e_done, e_fee, e_desc, e_note});
     connect(b_name, &QPushButton::clicked, this, [this] {
         if (road().editing())
-            Tlogin::ShowSelectDialog(22, this);
+            Session::ShowSelectDialog(22, this);
     });
     connect(b_partner, &QPushButton::clicked, this, [this] {
         if (road().editing())
-            Tlogin::ShowSelectDialog(23, this);
+            Session::ShowSelectDialog(23, this);
     });
     connect(&road(), &Archive::fieldChanged, this, [this](const QString &f) {
         if (f == QStringLiteral("客户编号"))
             panel()->setLocked(e_name, road().integer(f) == 0);
         if (f == Partner)
             e_partner->setText(job().PartnerName());
-        if (f == QStringLiteral("客户名称") && Main && Main->be1)
-            Main->be1->setText(road().text(f));
+        if (f == QStringLiteral("客户名称") && Session::QuickSearchBox())
+            Session::QuickSearchBox()->setText(road().text(f));
     });
     connect(&road(), &Archive::stateChanged, this, [this](int s) {
         panel()->setLocked(e_name, road().integer(QStringLiteral("客户编号")) == 0);

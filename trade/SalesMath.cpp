@@ -1,5 +1,5 @@
 #include "SalesMath.h"
-#include "TGG.h"
+#include "Numbers.h"
 #include "TradeNamespace.h"
 
 namespace trade {
@@ -12,7 +12,7 @@ const Money Hundred = Money::fromInt(100);
 
 Money WholeUnits(Money value)
 {
-    return Money::fromInt(TGG::RoundHalfUp(value));
+    return Money::fromInt(Numbers::RoundHalfUp(value));
 }
 
 void Recalculate(SalesLine &l, bool roundToUnits)

@@ -27,7 +27,7 @@ void Recalculate(SalesLine &line, bool roundToUnits);
 SalesTotals Totals(int lineCount, Money sumSubtotal, Money sumDiscount, Money sumReceived, Money taxRatePercent,
                    bool roundToUnits);
 
-Money WholeUnits(Money value);   // TGG::RoundHalfUp as an amount
+Money WholeUnits(Money value);   // Numbers::RoundHalfUp as an amount
 
 } // namespace SalesMath
 

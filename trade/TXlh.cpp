@@ -3,8 +3,9 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TGG.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Numbers.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -60,7 +61,7 @@ qint64 SerialNumbers::documentQuantity() const
         return 0;
     const Money total = Money::fromVariant(Sql::scalar(DM->CON1(),
         L("select coalesce(sum(数量),0) from %1 where 单号=? and 商品编号=?").arg(Sql::ident(table)), {billNo, productId}));
-    return TGG::RoundHalfUp(total);
+    return Numbers::RoundHalfUp(total);
 }
 
 int SerialNumbers::countRecorded() const
@@ -88,15 +89,15 @@ bool SerialNumbers::Record(const QString &input)
 {
     const QString serial = input.trimmed();
     if (serial.isEmpty()) {
-        TMain::ShowInfo(L("请先扫描商品序列号~!"));
+        Messages::ShowInfo(L("请先扫描商品序列号~!"));
         return false;
     }
     if (entryQuantity_ == 0) {
-        TMain::ShowInfo(L("录入数量不能为 0 ,请检查业务传递参数~!"));
+        Messages::ShowInfo(L("录入数量不能为 0 ,请检查业务传递参数~!"));
         return false;
     }
     if (entryQuantity_ <= Recorded()) {
-        TMain::ShowInfo(L("录入数量不能大于业务传递参数数量~!"));
+        Messages::ShowInfo(L("录入数量不能大于业务传递参数数量~!"));
         return false;
     }
     try {
@@ -124,10 +125,10 @@ bool SerialNumbers::Record(const QString &input)
         }
         t.commit();
     } catch (const Refusal &r) {
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         return false;
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     Open();
@@ -141,21 +142,21 @@ QStringList SerialNumbers::InStock()
     while (q.next())
         out << q.value(0).toString();
     if (out.isEmpty())
-        TMain::ShowInfo(productName + L("-进仓序列号不存在，请直接录入~!"));
+        Messages::ShowInfo(productName + L("-进仓序列号不存在，请直接录入~!"));
     return out;
 }
 
 bool SerialNumbers::RemoveCurrent()
 {
-    if (TMain::NoDataToOperate(rows))
+    if (Guards::NoDataToOperate(rows))
         return false;
     const QString audited = L("本业务单已审核,不能删除序列号,如要删除请先执行反审核~!");
     // a document the register does not know counts as audited
     if (!Sql::scalar(DM->CON1(), L("select 审核 from 业务审核 where 单号=? and 审核=0"), {billNo}).isValid()) {
-        TMain::ShowInfo(audited);
+        Messages::ShowInfo(audited);
         return false;
     }
-    if (TMain::AskCancelled(L("是否删除商品（") + productName + L("）序列号？")))
+    if (Messages::AskCancelled(L("是否删除商品（") + productName + L("）序列号？")))
         return false;
     const int id = rows.integer(L("autoid"));
     try {
@@ -179,10 +180,10 @@ bool SerialNumbers::RemoveCurrent()
         }
         t.commit();
     } catch (const Refusal &r) {
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         return false;
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     Open();
@@ -312,7 +313,7 @@ void TXlh::FormShow()
     try {
         s_.Open();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     if (s_.mode == SerialNumbers::View) {
         setWindowTitle(L("单据(") + s_.billNo + L(")") + L("序列号"));
@@ -368,7 +369,7 @@ void TXlh::PickButtonClick()
     try {
         serials = s_.InStock();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     if (serials.isEmpty())

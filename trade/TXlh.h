@@ -1,7 +1,7 @@
 #pragma once
 // Serial numbers of goods (商品序列): the window that records the serials of
 // one saved document line, inbound or outbound, and lists those of a whole
-// document. One window at a time; TGG::ShowSerialNumbers hands it the line.
+// document. One window at a time; Session::ShowSerialNumbers hands it the line.
 
 #include "DataSet.h"
 #include <QWidget>
@@ -59,7 +59,7 @@ public:
     ~TXlh() override;
 
     // Loads the window for the line (or document) handed over in the globals;
-    // every call of TGG::ShowSerialNumbers runs it, also on an open window.
+    // every call of Session::ShowSerialNumbers runs it, also on an open window.
     Q_INVOKABLE void FormShow();
     SerialNumbers &serials() { return s_; }
 

@@ -4,9 +4,11 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TGGSZ.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "GridTools.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "Session.h"
 #include "TradeQuery.h"
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -107,7 +109,7 @@ Tjxcx::Tjxcx(QWidget *parent) : QWidget(parent)
     resize(1000, 560);
 
     const QDate today = QDate::currentDate();
-    t1->setDate(G.MonthStartDate.isValid() ? G.MonthStartDate : TMain::MonthStart(today));
+    t1->setDate(G.MonthStartDate.isValid() ? G.MonthStartDate : Numbers::MonthStart(today));
     t2->setDate(today);
 
     connect(b1, &QPushButton::clicked, this, &Tjxcx::b1Click);
@@ -131,7 +133,7 @@ void Tjxcx::SideClick()
 void Tjxcx::b1Click()
 {
     if (NeedsText(e1->text(), c1->isChecked())) {
-        TMain::ShowInfo(QStringLiteral("不组合日期查询需输入查询条件~!"));
+        Messages::ShowInfo(QStringLiteral("不组合日期查询需输入查询条件~!"));
         e1->setFocus();
         return;
     }
@@ -147,30 +149,30 @@ void Tjxcx::b1Click()
         Q1.openSql(DM->CON1(), st.sql, st.params);
         Q1.first();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
 void Tjxcx::b2Click()
 {
-    if (!Tlogin::CheckRight(235))
+    if (!Session::CheckRight(235))
         return;
-    Tlogin::SaveGridAsExcel(G1, QStringLiteral("进销商品查询资料"));
+    GridTools::SaveGridAsExcel(G1, QStringLiteral("进销商品查询资料"));
 }
 
 void Tjxcx::G1DblClick()
 {
-    if (TMain::NoDataToOperate(Q1))
+    if (Guards::NoDataToOperate(Q1))
         return;
-    TGGSZ::OpenBillByNumber(Q1.text(QStringLiteral("单号")).trimmed());
+    Session::OpenBillByNumber(Q1.text(QStringLiteral("单号")).trimmed());
 }
 
 void Tjxcx::G1Click()
 {
     if (!Q1.isActive() || Q1.isEmpty())
         return;
-    if (Main && Main->be1)
-        Main->be1->setText(Q1.text(QStringLiteral("品名")).trimmed());
+    if (Session::QuickSearchBox())
+        Session::QuickSearchBox()->setText(Q1.text(QStringLiteral("品名")).trimmed());
 }
 
 } // namespace trade

@@ -3,9 +3,12 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TGG.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "FormParts.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "OperationLog.h"
+#include "ServerTime.h"
+#include "Session.h"
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -41,10 +44,10 @@ QString InstantSettlement::voucherLineTable() const
 
 bool InstantSettlement::Load(const QString &no, const QString &text, int settlementType)
 {
-    if (TMain::SyncServerTime())
+    if (ServerTime::Sync())
         return true;
     type = settlementType;
-    if (!Tlogin::CheckRight(type == 1 ? 57 : 58))
+    if (!Session::CheckRight(type == 1 ? 57 : 58))
         return true;
     // a document with two sides (a defective-part repair) is settled on the side asked for
     QSqlQuery q = Sql::exec(DM->CON1(),
@@ -52,11 +55,11 @@ bool InstantSettlement::Load(const QString &no, const QString &text, int settlem
                               "order by (类别=?) desc, autoid limit 1"),
                             {no, type == 1 ? L("应收") : L("应付")});
     if (!q.next()) {
-        TMain::ShowInfo(L("结算业务库没有业务单据(") + no + L(")的结算资料,请检查~!"));
+        Messages::ShowInfo(L("结算业务库没有业务单据(") + no + L(")的结算资料,请检查~!"));
         return true;
     }
     if (Sql::toInt(q.value(1)) != 0) {
-        TMain::ShowInfo(L("本单业务已结算完毕,无须结算~!"));
+        Messages::ShowInfo(L("本单业务已结算完毕,无须结算~!"));
         return true;
     }
     rowId_ = Sql::toInt(q.value(0));
@@ -65,11 +68,11 @@ bool InstantSettlement::Load(const QString &no, const QString &text, int settlem
     partnerId = Sql::toInt(q.value(6));
     const QVariant prepaid = Sql::scalar(DM->CON1(), L("select 预付款 from 联系资料 where 编号=?"), {partnerId});
     if (!prepaid.isValid()) {
-        TMain::ShowInfo(L("企业联系档案没有本业务往来客商,请检查~!"));
+        Messages::ShowInfo(L("企业联系档案没有本业务往来客商,请检查~!"));
         return true;
     }
     if (!Money::fromVariant(prepaid).isZero()
-        && TMain::AskCancelled(text + L("尚有预付款,如需要用预付款结账,请取消操作并到收付款业务进行,") + L("如需现金结付请继续~!")))
+        && Messages::AskCancelled(text + L("尚有预付款,如需要用预付款结账,请取消操作并到收付款业务进行,") + L("如需现金结付请继续~!")))
         return true;
     billNo = no;
     callerText = text;
@@ -78,39 +81,39 @@ bool InstantSettlement::Load(const QString &no, const QString &text, int settlem
 
 QString InstantSettlement::NextVoucherNo() const
 {
-    return TMain::NewBillNo(type == 2 ? L("FK") : L("SK"), voucherTable(), L("单号"));
+    return Numbers::NewBillNo(type == 2 ? L("FK") : L("SK"), voucherTable(), L("单号"));
 }
 
 QString InstantSettlement::NextSerialNo() const
 {
-    return TMain::NewSerialNo(voucherTable(), L("流水号"));
+    return Numbers::NewSerialNo(voucherTable(), L("流水号"));
 }
 
 InstantSettlement::Outcome InstantSettlement::Confirm(const QString &accountName, const QString &amountText, QString *voucherNo)
 {
     const QString kind = kindWord();
     if (accountName.trimmed().isEmpty()) {
-        TMain::ShowInfo(L("请先选择") + kind + L("账户 ,操作取消~!"));
+        Messages::ShowInfo(L("请先选择") + kind + L("账户 ,操作取消~!"));
         return Outcome::Refused;
     }
     QString why;
     const std::optional<Money> typed = Money::parseInput(amountText, &why, {G.CurrencySymbol, L("￥"), L("¥")});
     if (!typed) {
-        TMain::ShowInfo(why);
+        Messages::ShowInfo(why);
         return Outcome::Refused;
     }
     const Money amount = *typed;
     if (amount <= Money()) {
-        TMain::ShowInfo(L("结算金额不能少于 0 ,操作取消~!"));
+        Messages::ShowInfo(L("结算金额不能少于 0 ,操作取消~!"));
         return Outcome::Refused;
     }
     if (amount > remaining()) {
-        TMain::ShowInfo(L("结算金额不能大于应收付金额 ,操作取消~!"));
+        Messages::ShowInfo(L("结算金额不能大于应收付金额 ,操作取消~!"));
         return Outcome::Refused;
     }
-    if (TMain::AskCancelled(L("是否执行") + kind + L("操作? ") + kind + L("账户(") + accountName + L("),结算金额(") + amountText + L(")")))
+    if (Messages::AskCancelled(L("是否执行") + kind + L("操作? ") + kind + L("账户(") + accountName + L("),结算金额(") + amountText + L(")")))
         return Outcome::Refused;
-    if (TMain::SyncServerTime())
+    if (ServerTime::Sync())
         return Outcome::Refused;
 
     auto settled = [&](const QString &no, Money amount, const QString &amountText) {
@@ -118,7 +121,7 @@ InstantSettlement::Outcome InstantSettlement::Confirm(const QString &accountName
         if (voucherNo)
             *voucherNo = no;
         // told once the voucher is safely stored
-        TMain::ShowInfo(L("本次业务") + kind + L("成功,") + kind + L("金额(") + amountText + L(")"));
+        Messages::ShowInfo(L("本次业务") + kind + L("成功,") + kind + L("金额(") + amountText + L(")"));
         return Outcome::Settled;
     };
     // an earlier press whose answer never came may have settled already
@@ -172,10 +175,10 @@ InstantSettlement::Outcome InstantSettlement::Confirm(const QString &accountName
                   {no, billNo, amountDue.toVariant(), settledBefore.toVariant(), amount.toVariant()});
         DM->SaveAccountFlow(no, L("业务单据") + kind, callerText.left(50), G.ServerDate, G.MachineNo, G.OperatorId,
                             Sql::toInt(account), type == 1 ? amount : Money(), type == 2 ? amount : Money());
-        TMain::LogOperation(L("业务单据") + kind, no);
+        OperationLog::Write(L("业务单据") + kind, no);
         t.commit();
     } catch (const Refusal &r) {
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         return Outcome::Refused;
     } catch (const DbError &e) {
         if (DM->OutcomeAfterFailure(e, token_, no, kindWord() + L("没有完成")) != TDM::WriteOutcome::Stored)
@@ -326,10 +329,10 @@ void Tpaymoney::ShowSettlement(std::function<void()> settled)
     try {
         e_voucher->setText(s_.NextVoucherNo());
         e_serial->setText(s_.NextSerialNo());
-        TGG::FillComboFromSql(cb_account, L("select 名称 from 账户资料 where shopid=? order by 编号"), {G.OperatorShopId},
+        FormParts::FillComboFromSql(cb_account, L("select 名称 from 账户资料 where shopid=? order by 编号"), {G.OperatorShopId},
                               false, QString(), L("名称"));
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     cb_account->setCurrentIndex(-1);

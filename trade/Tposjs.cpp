@@ -1,8 +1,7 @@
 #include "Tposjs.h"
 #include "FloatFormat.h"
 #include "Globals.h"
-#include "TMain.h"
-#include "Tposxs.h"
+#include "Messages.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,13 +16,14 @@ namespace {
 const QString L(const char *s) { return QString::fromUtf8(s); }
 }
 
-Tposjs::Tposjs(PosSale *sale, QWidget *parent) : QDialog(parent), sale_(sale)
+Tposjs::Tposjs(Money due, Money storedValue, Settle settle, QWidget *parent)
+    : QDialog(parent), settle_(std::move(settle))
 {
     setObjectName(L("Tposjs"));
     setAttribute(Qt::WA_DeleteOnClose);
     mode_ = G.SelectCode == Member ? Member : Cash;
-    due_ = sale_->Total();
-    balance_ = sale_->storedValue;
+    due_ = due;
+    balance_ = storedValue;
     setWindowTitle(mode_ == Member ? L("会员账户余额结账") : L("POS销售收款结算"));
 
     auto *v = new QVBoxLayout(this);
@@ -96,16 +96,16 @@ void Tposjs::showThird()
 void Tposjs::b1Click()
 {
     if (Third() < Money()) {
-        TMain::ShowInfo(L("收款金额不能少于销售金额,请重新输入~!"));
+        Messages::ShowInfo(L("收款金额不能少于销售金额,请重新输入~!"));
         if (mode_ == Cash) {
             e1->setFocus();
             e1->selectAll();
         }
         return;
     }
-    if (TMain::AskCancelled(L("请注意钱币真伪~! 是否执行收款结算?")))
+    if (Messages::AskCancelled(L("请注意钱币真伪~! 是否执行收款结算?")))
         return;
-    settled_ = sale_->SettleSale(mode_ == Member);
+    settled_ = settle_(mode_ == Member);
     accept();
 }
 

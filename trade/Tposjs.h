@@ -1,10 +1,12 @@
 #pragma once
 // The POS settlement dialog (POS销售收款结算): what is paid, what is due and
-// the change (cash) or the stored value left (member); its confirmation
-// settles the sale of the POS screen.
+// the change (cash) or the stored value left (member). The POS screen owns the
+// sale: it hands the dialog the amount due, the member's stored value and the
+// settlement to run on confirmation, and the dialog knows nothing else of it.
 
 #include "Money.h"
 #include <QDialog>
+#include <functional>
 #include "TradeNamespace.h"
 
 class QLabel;
@@ -13,14 +15,14 @@ class QPushButton;
 
 namespace trade {
 
-class PosSale;
-
 class Tposjs : public QDialog {
     Q_OBJECT
 public:
     enum Mode { Member = 1, Cash = 2 };
+    // Writes the sale (true: a member's stored value pays); true once committed.
+    using Settle = std::function<bool(bool member)>;
     // The mode comes from SelectCode, set by the POS screen before it opens the dialog.
-    explicit Tposjs(PosSale *sale, QWidget *parent = nullptr);
+    Tposjs(Money due, Money storedValue, Settle settle, QWidget *parent = nullptr);
 
     int mode() const { return mode_; }
     Money First() const;     // 卡内余额 / 客户付款
@@ -37,7 +39,7 @@ public:
 
 private:
     void showThird();
-    PosSale *sale_;
+    Settle settle_;
     int mode_ = Cash;
     Money due_, balance_;
     bool settled_ = false;

@@ -5,8 +5,12 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TGG.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "Printing.h"
+#include "ServerTime.h"
+#include "Session.h"
 #include "Tposjs.h"
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -56,23 +60,23 @@ PosSale::~PosSale() = default;
 Money PosSale::LineAmount(Money quantity, Money price, Money discountPercent)
 {
     const Money amount = (quantity * price * discountPercent) / Hundred;
-    return G.PosQz != 0 ? Money::fromInt(TGG::RoundHalfUp(amount)) : amount;
+    return G.PosQz != 0 ? Money::fromInt(Numbers::RoundHalfUp(amount)) : amount;
 }
 
 PosSale::Opening PosSale::Open()
 {
-    if (TMain::SyncServerTime())
+    if (ServerTime::Sync())
         return Opening::NoServer;
     // the screen does not open; the program goes on, other windows keep what is entered in them
     const QString tail = L("为免操作错误，POS销售窗口将不会打开，请重新设置本系统POS默认资料或更换操作员登录后再进入");
     const QVariant wareShop = Sql::scalar(DM->CON1(), L("select shopid from 企业仓库 where 编号=?"), {G.LocalWareId});
     if (!wareShop.isValid() || Sql::toInt(wareShop) != G.OperatorShopId) {
-        TMain::ShowInfo(L("POS默认销售仓库非属本机构，") + tail);
+        Messages::ShowInfo(L("POS默认销售仓库非属本机构，") + tail);
         return Opening::Refused;
     }
     const QVariant bankShop = Sql::scalar(DM->CON1(), L("select shopid from 账户资料 where 编号=?"), {G.LocalBankId});
     if (!bankShop.isValid() || Sql::toInt(bankShop) != G.OperatorShopId) {
-        TMain::ShowInfo(L("POS默认收款账户非属本机构，") + tail);
+        Messages::ShowInfo(L("POS默认收款账户非属本机构，") + tail);
         return Opening::Refused;
     }
     DM->OpenIfClosed(DM->Qware);
@@ -102,7 +106,7 @@ void PosSale::openLines()
 
 void PosSale::StartNewSale()
 {
-    billNo = TMain::NewBillNo(L("PS"), L("POS主表"), L("单号"));
+    billNo = Numbers::NewBillNo(L("PS"), L("POS主表"), L("单号"));
     saleTime = QDateTime::currentDateTime();
     discount = Hundred;
     SetCustomer(G.LocalCusId);
@@ -124,7 +128,7 @@ bool PosSale::FindByBarcode(const QString &input)
 {
     const QString code = input.trimmed();
     if (code.isEmpty()) {
-        TMain::ShowInfo(L("请输入条形码~!"));
+        Messages::ShowInfo(L("请输入条形码~!"));
         return false;
     }
     DM->OpenSql(DM->Qfpro,
@@ -132,7 +136,7 @@ bool PosSale::FindByBarcode(const QString &input)
                   "from 商品资料 where 停用=0 and 条形码=? order by 商品编号"),
                 {code});
     if (DM->Qfpro.isEmpty()) {
-        TMain::ShowInfo(L("本条形码不存在商品档案库~!"));
+        Messages::ShowInfo(L("本条形码不存在商品档案库~!"));
         return false;
     }
     ShowFoundGoods(DM->Qfpro);
@@ -168,18 +172,18 @@ void PosSale::RecalcEntry()
 PosSale::AddOutcome PosSale::AddEntryLine()
 {
     if (entry.name.isEmpty()) {
-        TMain::ShowInfo(L("请输入销售商品资料~!"));
+        Messages::ShowInfo(L("请输入销售商品资料~!"));
         return AddOutcome::Refused;
     }
     if (entry.price < Money()) {
-        TMain::ShowInfo(L("销售价格不能少于 0 ~!"));
+        Messages::ShowInfo(L("销售价格不能少于 0 ~!"));
         return AddOutcome::BackToPrice;
     }
     RecalcEntry();
-    if (entry.received <= Money() && TMain::AskCancelled(L("商品销售价格少于 0 ,请检查是否属于免费赠送或退货商品~!")))
+    if (entry.received <= Money() && Messages::AskCancelled(L("商品销售价格少于 0 ,请检查是否属于免费赠送或退货商品~!")))
         return AddOutcome::BackToPrice;
     if (!lines.isActive()) {   // no sale was started (the server did not answer at opening)
-        TMain::NoDataToOperate(lines);
+        Guards::NoDataToOperate(lines);
         return AddOutcome::Refused;
     }
     // a line of the same product at the same price and discount takes the quantity
@@ -217,7 +221,7 @@ PosSale::AddOutcome PosSale::AddEntryLine()
         }
     } catch (const DbError &) {
         lines.cancel();
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return AddOutcome::Refused;
     }
     ClearEntryLine();
@@ -262,7 +266,7 @@ bool PosSale::ChooseMember(const QString &vipNo)
 {
     const QVariant id = Sql::scalar(DM->CON1(), L("select 编号 from 联系资料 where VIP号=? order by 编号 limit 1"), {vipNo.trimmed()});
     if (!id.isValid()) {
-        TMain::ShowInfo(L("没有此VIP号码会员,请重新输入~!"));
+        Messages::ShowInfo(L("没有此VIP号码会员,请重新输入~!"));
         return false;
     }
     SetCustomer(Sql::toInt(id));
@@ -287,14 +291,14 @@ void PosSale::SetCustomer(int id)
 
 bool PosSale::RemoveCurrentLine()
 {
-    if (TMain::NoDataToOperate(lines))
+    if (Guards::NoDataToOperate(lines))
         return false;
-    if (TMain::AskCancelled(L("是否删除本行商品数据？")))
+    if (Messages::AskCancelled(L("是否删除本行商品数据？")))
         return false;
     try {
         lines.remove();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     return true;
@@ -302,7 +306,7 @@ bool PosSale::RemoveCurrentLine()
 
 bool PosSale::ClearSale()
 {
-    if (TMain::AskCancelled(L("是否放弃现有数据重新开单?")))
+    if (Messages::AskCancelled(L("是否放弃现有数据重新开单?")))
         return false;
     StartNewSale();
     return true;
@@ -310,10 +314,10 @@ bool PosSale::ClearSale()
 
 bool PosSale::MayPayCash()
 {
-    if (TMain::NoDataToOperate(lines))
+    if (Guards::NoDataToOperate(lines))
         return false;
     if (Total().isZero()) {
-        TMain::ShowInfo(L("收款金额不能为 0 ,请输入销售明细~!"));
+        Messages::ShowInfo(L("收款金额不能为 0 ,请输入销售明细~!"));
         return false;
     }
     return true;
@@ -325,12 +329,12 @@ bool PosSale::MayPayMember()
         return false;
     // stored value is drawn only from a member chosen by his VIP number
     if (!memberChosen) {
-        TMain::ShowInfo(L("请先输入会员VIP号码~!"));
+        Messages::ShowInfo(L("请先输入会员VIP号码~!"));
         return false;
     }
     storedValue = Money::fromVariant(Sql::scalar(DM->CON1(), L("select 预付款 from 联系资料 where 编号=?"), {customerId}));
     if (storedValue < Total()) {
-        TMain::ShowInfo(storedValueMessage(storedValue));
+        Messages::ShowInfo(storedValueMessage(storedValue));
         return false;
     }
     return true;
@@ -355,7 +359,7 @@ void PosSale::PostSale(bool member, Money total)
 
 bool PosSale::SettleSale(bool member)
 {
-    if (!lines.isActive() || TMain::SyncServerTime())
+    if (!lines.isActive() || ServerTime::Sync())
         return false;
     if (lines.state() != DataSet::Browse)
         lines.post();
@@ -375,22 +379,22 @@ bool PosSale::SettleSale(bool member)
                                 account, total, Money());
         t.commit();
     } catch (const Refusal &r) {
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         return false;
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     // the sale is stored: only now is it told, its receipt printed and the next one begun
     saleTime = G.ServerNow;
     if (member)
         storedValue -= total;
-    TMain::ShowInfo(L("成功结算收款~!"));
+    Messages::ShowInfo(L("成功结算收款~!"));
     PrintReceipt();
     try {
         StartNewSale();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     return true;
 }
@@ -422,11 +426,11 @@ void PosSale::PrintReceipt()
     if (!printReceipt)
         return;
     PrintRequest r = ReceiptRequest();
-    if (TMain::PrintReport(r) != PrintOutcome::Printed || !printTwice)
+    if (Printing::PrintReport(r) != PrintOutcome::Printed || !printTwice)
         return;
     // the second copy goes straight to the printer
     r.direct = true;
-    TMain::PrintReport(r);
+    Printing::PrintReport(r);
 }
 
 // ---------------------------------------------------------------- the screen
@@ -642,7 +646,7 @@ Tposxs::Tposxs(QWidget *parent) : QWidget(parent)
                 s_.RecalcCurrentLine();
             } catch (const DbError &) {
                 s_.lines.cancel();
-                TMain::ShowSubmitFailed();
+                Messages::ShowSubmitFailed();
             }
             recalculating_ = false;
         }
@@ -654,7 +658,7 @@ Tposxs::Tposxs(QWidget *parent) : QWidget(parent)
     try {
         opening = s_.Open();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     for (const auto &[box, lookup, key, text] : {std::tuple{cb_ware, &DM->Qware, "编号", "仓库"},
                                                  std::tuple{cb_bank, &DM->Qbank, "编号", "名称"}}) {
@@ -713,15 +717,14 @@ void Tposxs::closeRefused()
 
 void Tposxs::closeEvent(QCloseEvent *e)
 {
-    if (!refused_ && !closing_ && TMain::AskCancelled(L("是否退出POS销售系统?"))) {
+    if (!refused_ && !closing_ && Messages::AskCancelled(L("是否退出POS销售系统?"))) {
         e->ignore();
         return;
     }
     closing_ = true;
     gv_goods->setDataSet(nullptr);
     // the main window's tool bar comes back with the other windows
-    if (Main && Main->CB1)
-        Main->CB1->show();
+    Session::ShowToolBar();
     e->accept();
 }
 
@@ -738,7 +741,7 @@ void Tposxs::showEvent(QShowEvent *e)
 
 void Tposxs::ExitClick()
 {
-    if (TMain::AskCancelled(L("是否退出POS销售系统?")))
+    if (Messages::AskCancelled(L("是否退出POS销售系统?")))
         return;
     closing_ = true;
     closeRefused();
@@ -857,7 +860,7 @@ void Tposxs::CodeEntered()
             return;
         }
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     if (c_auto->isChecked()) {
@@ -887,7 +890,7 @@ void Tposxs::SearchGoods()
     try {
         found = s_.FindByMnemonic(text);
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     if (found && !text.isEmpty()) {
@@ -920,7 +923,7 @@ void Tposxs::VipEntered()
             return;
         }
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     e_code->setFocus();
@@ -951,7 +954,7 @@ void Tposxs::ClearSaleClick()
         if (s_.ClearSale())
             e_vip->clear();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
     showHeader();
     e_code->setFocus();
@@ -963,13 +966,10 @@ void Tposxs::CashClick()
         if (!s_.MayPayCash())
             return;
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
-    G.SelectCode = Tposjs::Cash;
-    dialog_ = new Tposjs(&s_, this);
-    connect(dialog_, &QObject::destroyed, this, [this] { dialog_ = nullptr; e_code->setFocus(); });
-    dialog_->open();
+    openSettlement(Tposjs::Cash);
 }
 
 void Tposxs::MemberClick()
@@ -978,11 +978,17 @@ void Tposxs::MemberClick()
         if (!s_.MayPayMember())
             return;
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
-    G.SelectCode = Tposjs::Member;
-    dialog_ = new Tposjs(&s_, this);
+    openSettlement(Tposjs::Member);
+}
+
+void Tposxs::openSettlement(int mode)
+{
+    // the screen keeps the sale; the dialog is handed what it settles
+    G.SelectCode = mode;
+    dialog_ = new Tposjs(s_.Total(), s_.storedValue, [this](bool member) { return s_.SettleSale(member); }, this);
     connect(dialog_, &QObject::destroyed, this, [this] { dialog_ = nullptr; e_code->setFocus(); });
     dialog_->open();
 }
@@ -992,7 +998,7 @@ void Tposxs::DesignClick()
     PrintRequest r = s_.ReceiptRequest();
     r.right = 42;
     r.design = true;
-    TMain::PrintReport(r);
+    Printing::PrintReport(r);
 }
 
 } // namespace trade

@@ -160,6 +160,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The settlement dialog of a mode (Tposjs::Cash, Tposjs::Member) for the sale of the screen.
+    void openSettlement(int mode);
     void showHeader();
     void showEntry();
     void readEntry();

@@ -5,8 +5,10 @@
 #include "PickLines.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "GridTools.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,11 +81,11 @@ bool TradeBillRoad::RefuseDelete()
         QSqlQuery q = Sql::exec(DM->CON1(), QStringLiteral("select 终止,完成 from %1 where 单号=?").arg(kind().headerTable), {billNo()});
         if (q.next()) {
             if (Sql::toInt(q.value(0)) != 0) {
-                TMain::ShowInfo(L("订单已终止执行,不能删除~!"));
+                Messages::ShowInfo(L("订单已终止执行,不能删除~!"));
                 return true;
             }
             if (Sql::toInt(q.value(1)) != 0) {
-                TMain::ShowInfo(L("订单已完成,不能删除~!"));
+                Messages::ShowInfo(L("订单已完成,不能删除~!"));
                 return true;
             }
         }
@@ -101,7 +103,7 @@ void TradeBillRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
     QVariantList params;
     for (int i = k.condition.count(QLatin1Char('?')); i > 0; --i)
         params << Sql::likeContains(edit->text());
-    TMain::SearchBills(saveButton, edit, header,
+    Guards::SearchBills(saveButton, edit, header,
                        QStringLiteral("select * from %1 where (%2) %3 order by autoid").arg(kind().headerTable, k.condition, G.ShopAndFilter),
                        params);
     ShowLines();
@@ -131,7 +133,7 @@ TradeBill::TradeBill(const TradeBillMember &member, QWidget *parent)
         if (m_.serialNumbers)
             addSerialNumberEntries();
         connect(moreMenu()->addAction(L("保存明细显示模板")), &QAction::triggered, this,
-                [this] { Tlogin::SaveGridLayout(gv1, m_.kind.layoutName); });
+                [this] { GridTools::SaveGridLayout(gv1, m_.kind.layoutName); });
     }
     if (!m_.searchKinds.isEmpty()) {
         c_searchKind = new QComboBox(this);
@@ -156,8 +158,8 @@ TradeBill::TradeBill(const TradeBillMember &member, QWidget *parent)
     // a line's name goes into the main window's quick search
     connect(gv1->view(), &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
         const int row = gv1->model()->dataRow(i);
-        if (Main && Main->be1 && row >= 0)
-            Main->be1->setText(road().lines.valueAt(row, L("品名")).toString());
+        if (Session::QuickSearchBox() && row >= 0)
+            Session::QuickSearchBox()->setText(road().lines.valueAt(row, L("品名")).toString());
     });
 }
 
@@ -374,7 +376,7 @@ void TradeBill::PartnerButtonClick()
 {
     if (road().state() == DocumentRoad::Browse)
         return;
-    Tlogin::ShowSelectDialog(m_.partnerCode, this);
+    Session::ShowSelectDialog(m_.partnerCode, this);
 }
 
 void TradeBill::OpenGoodsPicker()
@@ -382,11 +384,11 @@ void TradeBill::OpenGoodsPicker()
     if (road().state() == DocumentRoad::Browse)
         return;
     if (e_partner->text().isEmpty()) {
-        TMain::ShowInfo(m_.noPartnerMessage);
+        Messages::ShowInfo(m_.noPartnerMessage);
         return;
     }
     G.PriceMode = m_.priceMode;
-    Tlogin::ShowSelectDialog(m_.goodsCode, this);
+    Session::ShowSelectDialog(m_.goodsCode, this);
 }
 
 void TradeBill::OrderButtonClick()
@@ -400,14 +402,14 @@ void TradeBill::OrderButtonClick()
                                            .arg(k.orderHeaderTable, Sql::ident(k.partnerColumn)),
                            {road().header.integer(k.partnerColumn)});
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     if (!open.isValid()) {
-        TMain::ShowInfo(m_.noOrderMessage);
+        Messages::ShowInfo(m_.noOrderMessage);
         return;
     }
-    Tlogin::ShowSelectDialog(m_.orderImportCode, this);
+    Session::ShowSelectDialog(m_.orderImportCode, this);
 }
 
 void TradeBill::RemoveLineClick()

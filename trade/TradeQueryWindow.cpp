@@ -5,9 +5,10 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TGGSZ.h"
-#include "TMain.h"
-#include "Tjgxz.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "Session.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -170,14 +171,14 @@ TradeQueryWindow::TradeQueryWindow(const Side &side, QWidget *parent) : QWidget(
 void TradeQueryWindow::FormCreate()
 {
     const QDate today = QDate::currentDate();
-    t1->setDate(G.MonthStartDate.isValid() ? G.MonthStartDate : TMain::MonthStart(today));
+    t1->setDate(G.MonthStartDate.isValid() ? G.MonthStartDate : Numbers::MonthStart(today));
     t2->setDate(today);
     try {
         warehouses_ = names(QStringLiteral("select 编号,仓库 from 企业仓库"));
         persons_ = names(QStringLiteral("select 编号,名字 from 雇员资料"));
         open(Opening(side_));
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -185,18 +186,18 @@ void TradeQueryWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     if (side_.defaultScopeOnShow && !e->spontaneous())
-        Tjgxz::SetDefaultScopeFilter();
+        Session::SetDefaultScopeFilter();
 }
 
 void TradeQueryWindow::b1Click()
 {
-    TMain::ShowScopeDialog(1);
+    Session::ShowScopeDialog(1);
 }
 
 void TradeQueryWindow::b2Click()
 {
     if (NeedsText(e1->text(), c1->isChecked())) {
-        TMain::ShowInfo(QStringLiteral("不组合日期查询需输入查询条件~!"));
+        Messages::ShowInfo(QStringLiteral("不组合日期查询需输入查询条件~!"));
         e1->setFocus();
         return;
     }
@@ -209,7 +210,7 @@ void TradeQueryWindow::b2Click()
     try {
         open(Listing(side_, s));
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -284,15 +285,15 @@ void TradeQueryWindow::copyPartner()
 {
     if (!Q1.isActive() || Q1.isEmpty())
         return;
-    if (Main && Main->be1)
-        Main->be1->setText(Q1.text(QStringLiteral("名称")).trimmed());
+    if (Session::QuickSearchBox())
+        Session::QuickSearchBox()->setText(Q1.text(QStringLiteral("名称")).trimmed());
 }
 
 void TradeQueryWindow::G1DblClick()
 {
-    if (TMain::NoDataToOperate(Q1))
+    if (Guards::NoDataToOperate(Q1))
         return;
-    TGGSZ::OpenBillByNumber(Q1.text(QStringLiteral("单号")).trimmed());
+    Session::OpenBillByNumber(Q1.text(QStringLiteral("单号")).trimmed());
 }
 
 } // namespace trade

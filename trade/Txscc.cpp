@@ -7,8 +7,9 @@
 #include "SalesMath.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "GridTools.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QComboBox>
 #include <QEvent>
 #include <QDateEdit>
@@ -155,7 +156,7 @@ Txscc::Txscc(QWidget *parent) : DocumentForm(new TxsccRoad, parent)
     QMenu *more = moreMenu();
     connect(more->addAction(L("显示销售业务利润")), &QAction::triggered, this, &Txscc::ShowProfitView);
     addSerialNumberEntries();
-    connect(more->addAction(L("保存明细显示模板")), &QAction::triggered, this, [this] { Tlogin::SaveGridLayout(gv1, L("销售出仓")); });
+    connect(more->addAction(L("保存明细显示模板")), &QAction::triggered, this, [this] { GridTools::SaveGridLayout(gv1, L("销售出仓")); });
     connect(more->addAction(detailed_ ? L("转换（简单）录入面板") : L("转换（详细）录入面板")), &QAction::triggered, this, &Txscc::SwitchPanel);
 
     gv2 = new Grid(this);
@@ -169,16 +170,16 @@ Txscc::Txscc(QWidget *parent) : DocumentForm(new TxsccRoad, parent)
     // a line's name goes into the main window's quick search
     connect(gv1->view(), &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
         const int row = gv1->model()->dataRow(i);
-        if (Main && Main->be1 && row >= 0)
-            Main->be1->setText(road().lines.valueAt(row, L("品名")).toString());
+        if (Session::QuickSearchBox() && row >= 0)
+            Session::QuickSearchBox()->setText(road().lines.valueAt(row, L("品名")).toString());
     });
     e_customer->installEventFilter(this);
 }
 
 bool Txscc::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == e_customer && event->type() == QEvent::MouseButtonPress && Main && Main->be1)
-        Main->be1->setText(e_customer->text());
+    if (watched == e_customer && event->type() == QEvent::MouseButtonPress && Session::QuickSearchBox())
+        Session::QuickSearchBox()->setText(e_customer->text());
     return DocumentForm::eventFilter(watched, event);
 }
 
@@ -337,7 +338,7 @@ void Txscc::CustomerButtonClick()
 {
     if (road().state() == DocumentRoad::Browse)
         return;
-    Tlogin::ShowSelectDialog(3, this);
+    Session::ShowSelectDialog(3, this);
 }
 
 void Txscc::OpenGoodsPicker()
@@ -345,11 +346,11 @@ void Txscc::OpenGoodsPicker()
     if (road().state() == DocumentRoad::Browse)
         return;
     if (e_customer->text().isEmpty()) {
-        TMain::ShowInfo(L("请选择往来客户~!"));
+        Messages::ShowInfo(L("请选择往来客户~!"));
         return;
     }
     G.PriceMode = 1;
-    Tlogin::ShowSelectDialog(4, this);
+    Session::ShowSelectDialog(4, this);
 }
 
 void Txscc::OrderButtonClick()
@@ -359,10 +360,10 @@ void Txscc::OrderButtonClick()
     const QVariant open = Sql::scalar(DM->CON1(), L("select 单号 from 销订主表 where 客户编号=? and 完成=0 and 终止=0 limit 1"),
                                       {road().header.integer(L("客户编号"))});
     if (!open.isValid()) {
-        TMain::ShowInfo(L("本客户没有未完成订单,请检查订单数据是否录入系统~!"));
+        Messages::ShowInfo(L("本客户没有未完成订单,请检查订单数据是否录入系统~!"));
         return;
     }
-    Tlogin::ShowSelectDialog(61, this);
+    Session::ShowSelectDialog(61, this);
 }
 
 void Txscc::RemoveLineClick()
@@ -440,12 +441,12 @@ void Txscc::ShowProfitView()
 void Txscc::SwitchPanel()
 {
     const QString caption = detailed_ ? L("转换（简单）录入面板") : L("转换（详细）录入面板");
-    if (TMain::AskCancelled(L("是否") + caption + L("？")))
+    if (Messages::AskCancelled(L("是否") + caption + L("？")))
         return;
     QSettings ini(G.AppDir + L("data/main.ini"), QSettings::IniFormat);
     ini.setValue(L("sellfrom/showint"), detailed_ ? L("0") : L("1"));
     ini.sync();
-    TMain::ShowInfo(L("成功转换开单面板,关闭后重新打开便进行转换"));
+    Messages::ShowInfo(L("成功转换开单面板,关闭后重新打开便进行转换"));
     if (road().state() == DocumentRoad::Browse)
         FormParts::closeForm(this);
 }

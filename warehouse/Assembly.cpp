@@ -4,8 +4,9 @@
 #include "PickLines.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,7 +69,7 @@ bool AssemblyRoad::Validate()
     // the header product may have been changed after the lines were picked
     for (int r = 0; r < lines.recordCount(); ++r)
         if (Sql::toInt(lines.valueAt(r, Goods)) == product) {
-            TMain::ShowInfo(h.sameProduct);
+            Messages::ShowInfo(h.sameProduct);
             return false;
         }
     return true;
@@ -207,14 +208,14 @@ void AssemblyBill::HeaderProductClick()
     if (road().state() == DocumentRoad::Browse)
         return;
     G.PriceMode = 2;   // the product's average cost
-    Tlogin::ShowSelectDialog(member().headerProduct.pickCode, this);
+    Session::ShowSelectDialog(member().headerProduct.pickCode, this);
 }
 
 void AssemblyBill::OpenGoodsPicker()
 {
     if (road().state() == DocumentRoad::Browse)
         return;
-    if (TMain::EditEmpty(e_goodsName, member().headerProduct.pickFirst))
+    if (Guards::EditEmpty(e_goodsName, member().headerProduct.pickFirst))
         return;
     StockBill::OpenGoodsPicker();
 }

@@ -6,8 +6,10 @@
 #include "PickLines.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "GridTools.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -98,7 +100,7 @@ bool StockBillRoad::PickerReady() const
     for (const RequiredField &r : m_.pickerRequired) {
         const QVariant v = header.value(r.column);
         if (r.zeroIsAValue ? (v.isNull() || v.toString().trimmed().isEmpty()) : blank(v)) {
-            TMain::ShowInfo(r.message);
+            Messages::ShowInfo(r.message);
             return false;
         }
     }
@@ -107,11 +109,11 @@ bool StockBillRoad::PickerReady() const
 
 void StockBillRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
 {
-    if (TMain::EditingBlocks(saveButton))
+    if (Guards::EditingBlocks(saveButton))
         return;
     const QString text = edit->text().trimmed();
     if (text.isEmpty()) {
-        TMain::ShowInfo(m_.searchEmptyMessage);
+        Messages::ShowInfo(m_.searchEmptyMessage);
         edit->setFocus();
         return;
     }
@@ -152,7 +154,7 @@ StockBill::StockBill(const StockBillMember &member, StockBillRoad *r, QWidget *p
     b7->setPopupMode(QToolButton::DelayedPopup);
     connect(b7, &QToolButton::clicked, this, &StockBill::PrintClick);
     connect(moreMenu()->addAction(L("保存明细模板")), &QAction::triggered, this,
-            [this] { Tlogin::SaveGridLayout(gv1, m_.kind.layoutName); });
+            [this] { GridTools::SaveGridLayout(gv1, m_.kind.layoutName); });
     // the search box offers the organisation's warehouses
     QAction *pick = e_search->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     pick->setObjectName(L("a_searchWarehouse"));
@@ -168,8 +170,8 @@ StockBill::StockBill(const StockBillMember &member, StockBillRoad *r, QWidget *p
     // a line's name goes into the main window's quick search
     connect(gv1->view(), &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
         const int row = gv1->model()->dataRow(i);
-        if (Main && Main->be1 && row >= 0)
-            Main->be1->setText(road().lines.valueAt(row, L("品名")).toString());
+        if (Session::QuickSearchBox() && row >= 0)
+            Session::QuickSearchBox()->setText(road().lines.valueAt(row, L("品名")).toString());
     });
 }
 
@@ -339,7 +341,7 @@ void StockBill::OpenGoodsPicker()
     if (road().state() == DocumentRoad::Browse || !bill().PickerReady())
         return;
     G.PriceMode = 2;   // lines at the product's average cost
-    Tlogin::ShowSelectDialog(m_.pickerCode, this);
+    Session::ShowSelectDialog(m_.pickerCode, this);
 }
 
 bool StockBill::PickProduct(int code, const ProductPick &p)

@@ -4,8 +4,12 @@
 #include "PickLines.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "OperationLog.h"
+#include "ServerTime.h"
+#include "Session.h"
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
@@ -78,7 +82,7 @@ bool StocktakeRoad::Validate()
         return false;
     const QString twice = twiceCounted(lines);
     if (!twice.isEmpty()) {
-        TMain::ShowInfo(twice);
+        Messages::ShowInfo(twice);
         return false;
     }
     return true;
@@ -104,7 +108,7 @@ bool StocktakeRoad::RefuseChangeFirst()
 {
     if (!AppliedAsStored())
         return false;
-    TMain::ShowInfo(AppliedRefusal);
+    Messages::ShowInfo(AppliedRefusal);
     return true;
 }
 
@@ -112,7 +116,7 @@ bool StocktakeRoad::RefuseDelete()
 {
     if (!AppliedAsStored())
         return StockBillRoad::RefuseDelete();
-    TMain::ShowInfo(AppliedRefusal);
+    Messages::ShowInfo(AppliedRefusal);
     return true;
 }
 
@@ -125,20 +129,20 @@ void StocktakeRoad::QueueReversal(DataSet &)
 
 bool StocktakeRoad::Apply()
 {
-    if (state() != Browse || header.isEmpty() || Applied() || !Tlogin::CheckRight(kind().rightChange))
+    if (state() != Browse || header.isEmpty() || Applied() || !Session::CheckRight(kind().rightChange))
         return false;
     if (header.integer(Warehouse) == 0) {
-        TMain::ShowInfo(L("请选择盘点仓库~!"));
+        Messages::ShowInfo(L("请选择盘点仓库~!"));
         return false;
     }
     if (header.integer(QStringLiteral("经手人")) == 0) {
-        TMain::ShowInfo(L("请选择经手人员~!"));
+        Messages::ShowInfo(L("请选择经手人员~!"));
         return false;
     }
     const QString no = billNo();
-    if (TMain::AskCancelled(L("是否更新库存为盘点单据（") + no + L("）的盘点数量,本功能确定后将不会恢复,请认真确认~!")))
+    if (Messages::AskCancelled(L("是否更新库存为盘点单据（") + no + L("）的盘点数量,本功能确定后将不会恢复,请认真确认~!")))
         return false;
-    if (TMain::SyncServerTime())
+    if (ServerTime::Sync())
         return false;
     try {
         Transaction t(DM->CON1());
@@ -156,43 +160,43 @@ bool StocktakeRoad::Apply()
         if (const QString twice = twiceCounted(stored); !twice.isEmpty())
             throw Refusal{twice};
         DM->PostStockBatch(stored, 1, warehouse, 0);
-        TMain::LogOperation(L("更新盘点库存"), no);
+        OperationLog::Write(L("更新盘点库存"), no);
         t.commit();
     } catch (const Refusal &r) {
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         return false;
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     header.edit();
     header.setValue(QStringLiteral("更新"), -1);
     header.postLocal();
-    TMain::ShowInfo(L("盘点数量更新库存成功~!"));
+    Messages::ShowInfo(L("盘点数量更新库存成功~!"));
     emit documentChanged();
     return true;
 }
 
 void StocktakeRoad::ListUnapplied(const QAbstractButton *saveButton)
 {
-    if (TMain::EditingBlocks(saveButton))
+    if (Guards::EditingBlocks(saveButton))
         return;
     DM->OpenSql(header, QStringLiteral("select * from 盘点主表 where 更新=0 %1 order by autoid").arg(G.ShopAndFilter));
     header.last();
     ShowLines();
-    TMain::ShowInfo(L("机构（") + G.ShopName + L("）尚有盘点单业务 ") + QString::number(header.recordCount()) + L(" 单尚未更新库存~!"));
+    Messages::ShowInfo(L("机构（") + G.ShopName + L("）尚有盘点单业务 ") + QString::number(header.recordCount()) + L(" 单尚未更新库存~!"));
 }
 
 QString StocktakeRoad::Generate(int warehouseId, const QString &warehouse, const QString &category, int filter,
                                 const QString &filterText)
 {
     if (warehouseId <= 0 || warehouse.trimmed().isEmpty()) {
-        TMain::ShowInfo(L("请选择盘点仓库!"));
+        Messages::ShowInfo(L("请选择盘点仓库!"));
         return QString();
     }
-    if (TMain::SyncServerTime())
+    if (ServerTime::Sync())
         return QString();
-    if (TMain::AskCancelled(L("是否生成盘点单？【仓库-") + warehouse + L("】【商品类别=") + category + L("】【") + filterText + L("】")))
+    if (Messages::AskCancelled(L("是否生成盘点单？【仓库-") + warehouse + L("】【商品类别=") + category + L("】【") + filterText + L("】")))
         return QString();
     static const char *const filters[] = {"", " and m.数量>0 ", " and m.数量=0 ", " and m.数量<0 "};
     QString no;
@@ -202,8 +206,8 @@ QString StocktakeRoad::Generate(int warehouseId, const QString &warehouse, const
                                 {warehouseId});
         if (!w.next())
             throw Refusal{L("请选择盘点仓库!")};
-        no = TMain::NewBillNo(QStringLiteral("PD"), QStringLiteral("盘点主表"), QStringLiteral("单号"));
-        const QString serial = TMain::NewSerialNo(QStringLiteral("盘点主表"), QStringLiteral("流水号"));
+        no = Numbers::NewBillNo(QStringLiteral("PD"), QStringLiteral("盘点主表"), QStringLiteral("单号"));
+        const QString serial = Numbers::NewSerialNo(QStringLiteral("盘点主表"), QStringLiteral("流水号"));
         DM->ExecSql(QStringLiteral("insert into 盘点主表 (单号,录入日期,盘点日期,盘点仓库,盈亏金额,操作员,shopid,流水号) values(?,?,?,?,0,?,?,?)"),
                     {no, G.ServerDate, G.ServerDate, w.value(0), G.OperatorId, w.value(1), serial});
         // a product without a pack size counts in pieces
@@ -214,13 +218,13 @@ QString StocktakeRoad::Generate(int warehouseId, const QString &warehouse, const
                                    "where m.仓库=? and coalesce(n.停用,0)=0 and coalesce(n.类别,'') like ? %1 order by m.商品编号")
                         .arg(QString::fromUtf8(filters[std::clamp(filter, 0, 3)])),
                     {no, w.value(0), Sql::likeContains(category)});
-        TMain::LogOperation(L("生成盘点单-"), no);
+        OperationLog::Write(L("生成盘点单-"), no);
         t.commit();
     } catch (const Refusal &r) {
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         return QString();
     } catch (const DbError &) {
-        TMain::ShowInfo(L("操作失败"));
+        Messages::ShowInfo(L("操作失败"));
         return QString();
     }
     DM->OpenSql(header, QStringLiteral("select * from 盘点主表 where 单号=?"), {no});
@@ -372,7 +376,7 @@ void Tckpd::N7Click()
         N7->setText(L("自动生成盘点单"));
         return;
     }
-    if (road().state() != DocumentRoad::Browse || !Tlogin::CheckRight(member().kind.rightNew))
+    if (road().state() != DocumentRoad::Browse || !Session::CheckRight(member().kind.rightNew))
         return;
     try {
         g_warehouse->clear();
@@ -386,7 +390,7 @@ void Tckpd::N7Click()
         for (int r = 0; r < names.recordCount(); ++r)
             g_category->addItem(names.valueAt(r, 0).toString().trimmed());
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return;
     }
     g_filter->setCurrentIndex(0);
@@ -403,7 +407,7 @@ void Tckpd::b10Click()
 
 void Tckpd::GenerateClick()
 {
-    if (TMain::EditingBlocks(b2))
+    if (Guards::EditingBlocks(b2))
         return;
     sheet().Generate(g_warehouse->currentData().toInt(), g_warehouse->currentText(), g_category->currentText().trimmed(), g_filter->currentIndex(), g_filter->currentText());
     DocumentShown();
@@ -417,7 +421,7 @@ bool Tckpd::PickProduct(int code, const ProductPick &p)
     try {
         ctx.bookQuantity = PickLines::BookQuantity(p.productId, road().header.integer(Warehouse));
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     if (PickLines::WriteProductLine(code, road().lines, road().billNo(), p, ctx) != PickLines::Outcome::Written)

@@ -5,7 +5,9 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "ServerTime.h"
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
@@ -244,7 +246,7 @@ Tpdcz::Tpdcz(QWidget *parent) : QWidget(parent)
             f1->addItem(names.valueAt(r, 0).toString().trimmed(), names.valueAt(r, 1));
         f1->setCurrentIndex(-1);
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -261,7 +263,7 @@ int Tpdcz::WarehouseId() const
 void Tpdcz::b4Click()
 {
     if (WarehouseId() == 0) {
-        TMain::ShowInfo(L("请先选择盘点仓库！"));
+        Messages::ShowInfo(L("请先选择盘点仓库！"));
         f1->setFocus();
         return;
     }
@@ -279,7 +281,7 @@ bool Tpdcz::ImportFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        TMain::ShowInfo(L("无法打开盘点文件：") + file.errorString());
+        Messages::ShowInfo(L("无法打开盘点文件：") + file.errorString());
         return false;
     }
     QProgressDialog progress(L("正在读取盘点文件..."), L("取消"), 0, 1000, this);
@@ -297,7 +299,7 @@ bool Tpdcz::ImportFile(const QString &path)
         });
     if (!read) {
         progress.reset();
-        TMain::ShowInfo(!scans.fault.isEmpty() ? scans.fault : !error.isEmpty() ? error : L(Cancelled));
+        Messages::ShowInfo(!scans.fault.isEmpty() ? scans.fault : !error.isEmpty() ? error : L(Cancelled));
         return false;
     }
     progress.setLabelText(L("正在导入盘点数据..."));
@@ -312,7 +314,7 @@ bool Tpdcz::Import(const QStringList &lines)
     ScanCount scans;
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (!scans.add(i + 1, lines[i])) {
-            TMain::ShowInfo(scans.fault);
+            Messages::ShowInfo(scans.fault);
             return false;
         }
     return Import(scans);
@@ -322,16 +324,16 @@ bool Tpdcz::Import(const ScanCount &scans, const std::function<bool(qint64, qint
 {
     const int warehouse = WarehouseId();
     if (warehouse == 0) {
-        TMain::ShowInfo(L("请先选择盘点仓库！"));
+        Messages::ShowInfo(L("请先选择盘点仓库！"));
         f1->setFocus();
         return false;
     }
     const QString skipped = scans.emptyCodes > 0 ? L("盘点文件共%1行,其中%2行没有条码,已跳过~!").arg(scans.lines).arg(scans.emptyCodes) : QString();
     if (scans.codes.isEmpty()) {
-        TMain::ShowInfo(L("盘点文件内没有条码,没有导入任何数据~!") + (skipped.isEmpty() ? QString() : L("\n") + skipped));
+        Messages::ShowInfo(L("盘点文件内没有条码,没有导入任何数据~!") + (skipped.isEmpty() ? QString() : L("\n") + skipped));
         return false;
     }
-    if (TMain::SyncServerTime())
+    if (ServerTime::Sync())
         return false;
     try {
         Transaction t(DM->CON1());
@@ -367,26 +369,26 @@ bool Tpdcz::Import(const ScanCount &scans, const std::function<bool(qint64, qint
         t.commit();
     } catch (const CancelledImport &) {
         codes.close();
-        TMain::ShowInfo(L(Cancelled));
+        Messages::ShowInfo(L(Cancelled));
         return false;
     } catch (const Refusal &r) {
         codes.close();
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         return false;
     } catch (const DbError &) {
         codes.close();
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return false;
     }
     if (!skipped.isEmpty())
-        TMain::ShowInfo(skipped);
+        Messages::ShowInfo(skipped);
     return true;
 }
 
 QString Tpdcz::b2Click()
 {
     if (!codes.isActive() || codes.isEmpty()) {
-        TMain::ShowInfo(L("请先采集数据，导入数据后才能生成盘点单据~！"));
+        Messages::ShowInfo(L("请先采集数据，导入数据后才能生成盘点单据~！"));
         return QString();
     }
     int matched = 0;
@@ -394,7 +396,7 @@ QString Tpdcz::b2Click()
         if (!codes.valueAt(r, L("商品编号")).isNull())
             ++matched;
     if (matched == 0) {
-        TMain::ShowInfo(L("采集的条码在商品库中都不存在,没有生成盘点单~!"));
+        Messages::ShowInfo(L("采集的条码在商品库中都不存在,没有生成盘点单~!"));
         return QString();
     }
     const int warehouse = Sql::toInt(codes.valueAt(0, L("仓库")));
@@ -403,17 +405,17 @@ QString Tpdcz::b2Click()
     try {
         const int invalid = codes.recordCount() - matched;
         const QString name = Sql::scalar(DM->CON1(), QStringLiteral("select trim(仓库) from 企业仓库 where 编号=?"), {warehouse}).toString();
-        if (TMain::AskCancelled(L("是否自动生成盘点单？盘点仓库：") + name + L(" 无效商品：") + QString::number(invalid) + L(" 项")))
+        if (Messages::AskCancelled(L("是否自动生成盘点单？盘点仓库：") + name + L(" 无效商品：") + QString::number(invalid) + L(" 项")))
             return QString();
-        if (TMain::SyncServerTime())
+        if (ServerTime::Sync())
             return QString();
         Transaction t(DM->CON1());
         // the header first: a warehouse gone meanwhile (or of another organisation) stops the whole sheet
         QSqlQuery w = Sql::exec(DM->CON1(), QStringLiteral("select shopid from 企业仓库 where 编号=? %1 for share").arg(G.ShopAndFilter), {warehouse});
         if (!w.next())
             throw Refusal{L("盘点仓库已不存在,没有生成盘点单,请重新选择仓库并导入~!")};
-        no = TMain::NewBillNo(QStringLiteral("PD"), QStringLiteral("盘点主表"), QStringLiteral("单号"));
-        const QString serial = TMain::NewSerialNo(QStringLiteral("盘点主表"), QStringLiteral("流水号"));
+        no = Numbers::NewBillNo(QStringLiteral("PD"), QStringLiteral("盘点主表"), QStringLiteral("单号"));
+        const QString serial = Numbers::NewSerialNo(QStringLiteral("盘点主表"), QStringLiteral("流水号"));
         DM->ExecSql(QStringLiteral("insert into 盘点主表(单号,录入日期,盘点日期,盘点仓库,盈亏金额,操作员,shopid,流水号) values (?,?,?,?,0,?,?,?)"),
                     {no, G.ServerDate, G.ServerDate, warehouse, G.OperatorId, w.value(0), serial});
         // the stored lines straight from the grid's rows that have a product
@@ -429,14 +431,14 @@ QString Tpdcz::b2Click()
         }
         t.commit();
     } catch (const Refusal &r) {
-        TMain::ShowInfo(r.message);
+        Messages::ShowInfo(r.message);
         return QString();
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
         return QString();
     }
     codes.close();
-    TMain::ShowInfo(L("成功生成盘点单（") + no + L("）,共%1项商品").arg(written));
+    Messages::ShowInfo(L("成功生成盘点单（") + no + L("）,共%1项商品").arg(written));
     return no;
 }
 

@@ -2,8 +2,9 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -72,11 +73,11 @@ void TransferRoad::QueueReversal(DataSet &storedLines)
 
 void TransferRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
 {
-    if (TMain::EditingBlocks(saveButton))
+    if (Guards::EditingBlocks(saveButton))
         return;
     const QString text = edit->text().trimmed();
     if (text.isEmpty()) {
-        TMain::ShowInfo(member().searchEmptyMessage);
+        Messages::ShowInfo(member().searchEmptyMessage);
         edit->setFocus();
         return;
     }
@@ -128,7 +129,7 @@ void Tckdb::BuildHeader(QGridLayout *p)
 
 void Tckdb::c2Click()
 {
-    if (c2->isChecked() && !Tlogin::CheckRight(237)) {
+    if (c2->isChecked() && !Session::CheckRight(237)) {
         const QSignalBlocker quiet(c2);
         c2->setChecked(false);
     }

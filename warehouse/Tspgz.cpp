@@ -4,8 +4,9 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TGGSZ.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -105,7 +106,7 @@ Tspgz::Tspgz(QWidget *parent) : QWidget(parent)
                                               .arg(G.ShopWhereFilter));
         DM->OpenIfClosed(DM->Qware);
     } catch (const DbError &) {
-        TMain::ShowSubmitFailed();
+        Messages::ShowSubmitFailed();
     }
 }
 
@@ -138,7 +139,7 @@ void Tspgz::b2Click()
 {
     const QString text = f1->currentText().trimmed();
     if (text.isEmpty()) {
-        TMain::ShowInfo(L("请先输入查询内容~!"));
+        Messages::ShowInfo(L("请先输入查询内容~!"));
         f1->setFocus();
         return;
     }
@@ -152,7 +153,7 @@ void Tspgz::b2Click()
 
 void Tspgz::b4Click()
 {
-    if (TMain::NoDataToOperate(stock))
+    if (Guards::NoDataToOperate(stock))
         return;
     const int row = std::max(0, stock.recNo());
     QString sql = QStringLiteral("select 类型 as 说明,单号,日期,进数量 as 进仓,出数量 as 出仓,仓库 as 业务仓库 from 商品流通VIEW "
@@ -184,7 +185,7 @@ void Tspgz::Gv2DblClick(int row)
         return;
     const QString no = ledger.valueAt(row, L("单号")).toString().trimmed();
     if (!no.isEmpty())
-        TGGSZ::OpenBillByNumber(no);
+        Session::OpenBillByNumber(no);
 }
 
 } // namespace warehouse

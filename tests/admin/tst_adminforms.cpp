@@ -11,6 +11,8 @@
 #include "TMain.h"
 #include "Tczrz.h"
 #include "Tlogin.h"
+#include "OperationLog.h"
+#include "ProgramEnd.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -272,7 +274,7 @@ private slots:
         d.e5->setText(QStringLiteral("$"));
         d.d4->setCurrentIndex(d.d4->findText(QStringLiteral("总仓")));
         QTest::mouseClick(d.b16, Qt::LeftButton);
-        QVERIFY(TMain::Terminated());
+        QVERIFY(ProgramEnd::Terminated());
         QCOMPARE(env->scalar(QStringLiteral("select hbstr||'/'||wareid||'/'||cusid from 企业体系 where shopid=1")).toString(), QStringLiteral("$/1/1"));
         d.close();
         QVERIFY(!env->dm().Qtxl.isFiltered());   // closing switches the lookup filters off
@@ -284,14 +286,14 @@ private slots:
         G.ServerTime = QTime(10, 0);
         {
             Transaction t(env->dm().CON1());
-            TMain::LogOperation(QStringLiteral("单张审核"), QStringLiteral("业务单据-XS01-202602032001"));
+            OperationLog::Write(QStringLiteral("单张审核"), QStringLiteral("业务单据-XS01-202602032001"));
             t.commit();
         }
         TMain w;
         w.show();
         G.OperatorId = 1000;
         w.RunItem(QStringLiteral("xt3"));
-        auto *log = qobject_cast<Tczrz *>(TMain::FindForm(QStringLiteral("Tczrz")));
+        auto *log = qobject_cast<Tczrz *>(FormRegistry::FindForm(QStringLiteral("Tczrz")));
         QVERIFY(log);
         QCOMPARE(log->Q2.recordCount(), 1);
         shot(log, QStringLiteral("tczrz"));
@@ -305,7 +307,7 @@ private slots:
         });
         log->LogDblClick();
         QCOMPARE(handed, QStringLiteral("XS01-202602032001"));
-        QVERIFY(TMain::FindForm(QStringLiteral("Txscc")));
+        QVERIFY(FormRegistry::FindForm(QStringLiteral("Txscc")));
         if (!installed)
             FormRegistry::Unregister(QStringLiteral("Txscc"));
 
@@ -323,7 +325,7 @@ private slots:
         QCOMPARE(seen, (QStringList{QStringLiteral("修改操作员密码"), QStringLiteral("操作员权限分配"), QStringLiteral("新增操作员"),
                                     QStringLiteral("企业机构设置")}));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!TMain::FindForm(QStringLiteral("TGG")));
+        QVERIFY(!FormRegistry::FindForm(QStringLiteral("TGG")));
     }
 };
 

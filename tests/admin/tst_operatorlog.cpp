@@ -3,7 +3,6 @@
 #include "AdminFixture.h"
 #include "Globals.h"
 #include "Grid.h"
-#include "TMain.h"
 #include "Tczrz.h"
 #include <QLineEdit>
 #include <QtTest>

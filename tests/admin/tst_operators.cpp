@@ -5,7 +5,7 @@
 #include "Globals.h"
 #include "LoginSession.h"
 #include "OperatorAdmin.h"
-#include "TMain.h"
+#include "Session.h"
 #include "Tlogin.h"
 #include <QtTest>
 
@@ -256,7 +256,7 @@ private slots:
                               QStringLiteral("增加本组权限（王五-采购管理）"), QStringLiteral("删除所有权限（王五）")}));
         // the grants take effect at the next rights check
         G.OperatorId = id;
-        QVERIFY(!Tlogin::CheckRight(18));
+        QVERIFY(!Session::CheckRight(18));
     }
 
     void aRightsChangeAndItsLogLineStandOrFallTogether()

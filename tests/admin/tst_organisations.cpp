@@ -6,7 +6,9 @@
 #include "OrganisationAdmin.h"
 #include "Skins.h"
 #include "TGG.h"
-#include "TMain.h"
+#include "FormParts.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QApplication>
 #include <QLabel>
 #include <QSettings>
@@ -153,38 +155,38 @@ private slots:
 
     void serialNumbersGoToTheirWindow()
     {
-        TGG::ShowSerialNumbers(QStringLiteral("XS01-202601011001"), QStringLiteral("甲"), 3, 2, 17);
+        Session::ShowSerialNumbers(QStringLiteral("XS01-202601011001"), QStringLiteral("甲"), 3, 2, 17);
         QCOMPARE(G.TmpText1, QStringLiteral("XS01-202601011001"));
         QCOMPARE(G.TmpText2, QStringLiteral("甲"));
         QCOMPARE(G.TmpMoney, Money::fromInt(3));
         QCOMPARE(G.SelectCode, 2);
         QCOMPARE(G.TmpNum, 17);
-        QCOMPARE(env->messages().last(), TMain::NotInstalledText());   // the window is not part of this build yet
+        QCOMPARE(env->messages().last(), Messages::NotInstalledText());   // the window is not part of this build yet
 
         int created = 0;
         FormRegistry::Register(QStringLiteral("TXlh"), FormRegistry::Way::Shown, [&](QWidget *) {
             ++created;
             return new QWidget;
         });
-        TGG::ShowSerialNumbers(QStringLiteral("XS01-202601011001"), QStringLiteral("甲"), 1, 1, 1);
-        TGG::ShowSerialNumbers(QStringLiteral("XS01-202601011002"), QStringLiteral("乙"), 2, 1, 2);
+        Session::ShowSerialNumbers(QStringLiteral("XS01-202601011001"), QStringLiteral("甲"), 1, 1, 1);
+        Session::ShowSerialNumbers(QStringLiteral("XS01-202601011002"), QStringLiteral("乙"), 2, 1, 2);
         QCOMPARE(created, 1);   // the open window comes to the front
         QCOMPARE(G.TmpText1, QStringLiteral("XS01-202601011002"));
-        delete TMain::FindForm(QStringLiteral("TXlh"));
+        delete FormRegistry::FindForm(QStringLiteral("TXlh"));
         FormRegistry::Unregister(QStringLiteral("TXlh"));
     }
 
     void picturesAndSkins()
     {
         QLabel arrow;
-        TGG::LoadArrowImage(&arrow);
+        FormParts::LoadArrowImage(&arrow);
         QVERIFY(!arrow.pixmap().isNull());   // drawn when the picture is not installed
         QDir().mkpath(env->home() + QStringLiteral("Images/png32"));
         QPixmap red(32, 32);
         red.fill(Qt::red);
         QVERIFY(red.save(env->home() + QStringLiteral("Images/png32/jt.png")));
         QVERIFY(red.save(env->home() + QStringLiteral("Images/png32/12.png")));
-        TGG::LoadArrowImage(&arrow);
+        FormParts::LoadArrowImage(&arrow);
         QCOMPARE(arrow.pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
         TGG::LoadMenuIcons();
         QVERIFY(!TGG::MenuIcon(12).isNull());

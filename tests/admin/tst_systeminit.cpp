@@ -5,7 +5,7 @@
 #include "ProductArchive.h"
 #include "Globals.h"
 #include "SystemInit.h"
-#include "TMain.h"
+#include "ProgramEnd.h"
 #include <QtTest>
 
 #include "Libraries.h"
@@ -248,7 +248,7 @@ private slots:
         SystemInit::Keep keep;
         QVERIFY(SystemInit::Initialise(keep));
         QCOMPARE(env->messages().last(), QStringLiteral("系统初始化数据成功,祝生意兴隆,财源广进~!(系统将会自动关闭,请重新登入)"));
-        QVERIFY(TMain::Terminated());
+        QVERIFY(ProgramEnd::Terminated());
         QVERIFY(SystemInit::Locked());
         for (const char *t : {"商品资料", "联系资料", "雇员资料", "账户流水", "仓库库存", "部门职位", "gyqxmx", "商品流通", "借贷结算"})
             QCOMPARE(n(QStringLiteral("select count(*) from %1").arg(QString::fromUtf8(t))), 0);

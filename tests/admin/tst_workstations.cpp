@@ -1,7 +1,7 @@
 // The workstations page (machine numbers) and the basic settings page.
 #include "AdminFixture.h"
 #include "Globals.h"
-#include "TMain.h"
+#include "ProgramEnd.h"
 #include "WorkstationAdmin.h"
 #include <QtTest>
 
@@ -133,7 +133,7 @@ private slots:
         v.postmid = true;
         QVERIFY(BasicSettings::Save(v));
         QCOMPARE(env->messages().last(), QStringLiteral("系统参数设定成功,程序将会自动关闭,重新启动将会调用最新默认设置~!"));
-        QVERIFY(TMain::Terminated());
+        QVERIFY(ProgramEnd::Terminated());
         QCOMPARE(env->scalar(QStringLiteral("select hbstr||'/'||hbws||'/'||skqx||'/'||wareid||'/'||kdfsint from 企业体系 where shopid=2")).toString(),
                  QStringLiteral("HK$/3/45/1/-1"));
         QCOMPARE(env->scalar(QStringLiteral("select hbstr from 企业体系 where shopid=1")).toString(), QStringLiteral("￥"));
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功：录入的数据不符合数据库的规定,数据没有保存,请检查录入的数据~!"));
         QCOMPARE(Sql::toInt(env->scalarLocal(QStringLiteral("select wareid from 一般数据表"))), 0);
         QCOMPARE(n(QStringLiteral("select count(*) from 操作流程")), 0);
-        QVERIFY(!TMain::Terminated());
+        QVERIFY(!ProgramEnd::Terminated());
     }
 };
 

@@ -7,8 +7,8 @@
 #include "Grid.h"
 #include "PickFixture.h"
 #include "TGGXZ.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "FormRegistry.h"
+#include "Session.h"
 #include "Tspcx.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -36,13 +36,13 @@ int main(int argc, char **argv)
         w->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
     };
 
-    Tlogin::ShowSelectDialog(3, &caller);
-    auto *d = qobject_cast<TGGXZ *>(TMain::FindForm(QStringLiteral("TGGXZ")));
+    Session::ShowSelectDialog(3, &caller);
+    auto *d = qobject_cast<TGGXZ *>(FormRegistry::FindForm(QStringLiteral("TGGXZ")));
     shot(d, "select-contacts");
     d->reject();
 
     G.PriceMode = 1;
-    Tlogin::ShowSelectDialog(4, &caller);
+    Session::ShowSelectDialog(4, &caller);
     d->eGoodsSearch->setText(QStringLiteral("无线"));
     d->qGoods.first();
     d->Gv2DblClick();
@@ -52,7 +52,7 @@ int main(int argc, char **argv)
 
     G.PackageMode = 1;
     G.PriceMode = 0;
-    Tlogin::ShowSelectDialog(12, &caller);
+    Session::ShowSelectDialog(12, &caller);
     d->qGoods.first();
     d->Gv2DblClick();
     d->ePacks->setText(QStringLiteral("3"));
@@ -60,7 +60,7 @@ int main(int argc, char **argv)
     shot(d, "select-products-pack");
     d->reject();
 
-    Tlogin::ShowSelectDialog(51, &caller);
+    Session::ShowSelectDialog(51, &caller);
     d->OrderClick();
     shot(d, "select-order");
     d->reject();

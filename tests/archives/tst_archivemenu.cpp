@@ -55,10 +55,10 @@ private slots:
         G.OperatorId = 1001;
         w->RunItem(item);
         QVERIFY(env->messages().last().contains(QStringLiteral("【代码：%1】").arg(right)));
-        QVERIFY(!TMain::FindForm(form));
+        QVERIFY(!FormRegistry::FindForm(form));
         env->exec(QStringLiteral("insert into gyqxmx(gyno,qxno) values(1001,?)"), {right});
         w->RunItem(item);
-        QWidget *f = TMain::FindForm(form);
+        QWidget *f = FormRegistry::FindForm(form);
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), caption);
         QVERIFY(qobject_cast<QMdiSubWindow *>(f->parentWidget()));

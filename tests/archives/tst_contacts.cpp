@@ -6,7 +6,7 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TestEnv.h"
-#include "TMain.h"
+#include "Numbers.h"
 #include "Tkf.h"
 #include "Walk.h"
 #include <QCheckBox>
@@ -193,7 +193,7 @@ private slots:
         const QString name = QStringLiteral("O'Brien 100% 商行");
         f.b1->click();
         fill(f, name);
-        QCOMPARE(f.e12->text(), TMain::PinyinInitials(name));   // mnemonic follows the name
+        QCOMPARE(f.e12->text(), Numbers::PinyinInitials(name));   // mnemonic follows the name
         messages().clear();
         f.b1->click();
         QCOMPARE(messages().texts(), QStringList{QStringLiteral("是否保存客户档案 - O'Brien 100% 商行 ? 选择 OK 确定、Cencel 取消！")});

@@ -4,8 +4,6 @@
 #include "Globals.h"
 #include "Grid.h"
 #include "PickFixture.h"
-#include "TMain.h"
-#include "Tlogin.h"
 #include "Tspcx.h"
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "PickTarget.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Numbers.h"
 #include "TestEnv.h"
 #include "Tspgl.h"
 #include <QCheckBox>
@@ -99,7 +99,7 @@ private slots:
             QCOMPARE(f.e12->text(), QStringLiteral("1"));
             QCOMPARE(f.e14->text(), QStringLiteral("0"));
             QCOMPARE(f.e18->text(), QStringLiteral("本商品未关联件数商品"));
-            QCOMPARE(f.e5->text(), TMain::PinyinInitials(QStringLiteral("矿泉水%1").arg(n)));
+            QCOMPARE(f.e5->text(), Numbers::PinyinInitials(QStringLiteral("矿泉水%1").arg(n)));
             f.b1->click();
             QCOMPARE(f.Q1.state(), int(Archive::Browse));
         }
@@ -121,7 +121,7 @@ private slots:
         f.e1->setText(QStringLiteral("橙汁"));
         QCOMPARE(f.e5->text(), QString());
         QTest::mouseDClick(f.l5, Qt::LeftButton);
-        QCOMPARE(f.e5->text(), TMain::PinyinInitials(QStringLiteral("橙汁")));
+        QCOMPARE(f.e5->text(), Numbers::PinyinInitials(QStringLiteral("橙汁")));
         f.b10->click();
         QCOMPARE(f.e2->text(), QStringLiteral("6900006"));
         f.b2->click();
@@ -162,7 +162,7 @@ private slots:
             else
                 c.combo->setCurrentText(keep);
             if (c.box == f.e1)
-                f.e5->setText(TMain::PinyinInitials(keep));
+                f.e5->setText(Numbers::PinyinInitials(keep));
         }
         // codes are unique over every organisation; "0" may repeat
         product(9, QStringLiteral("他店商品"), QStringLiteral("饮料"), QStringLiteral("6909999"), QStringLiteral("X-9"), 2);

@@ -9,8 +9,7 @@
 #include "PickQueries.h"
 #include "Sql.h"
 #include "TGGXZ.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include "Session.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -27,10 +26,10 @@ class TstSelectDialog : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;
 
-    TGGXZ *dialog() { return qobject_cast<TGGXZ *>(TMain::FindForm(QStringLiteral("TGGXZ"))); }
+    TGGXZ *dialog() { return qobject_cast<TGGXZ *>(FormRegistry::FindForm(QStringLiteral("TGGXZ"))); }
     TGGXZ *open(int code, PickTarget *caller)
     {
-        Tlogin::ShowSelectDialog(code, caller);
+        Session::ShowSelectDialog(code, caller);
         return dialog();
     }
     static bool goTo(DataSet &ds, const QString &field, const QVariant &value)
@@ -361,7 +360,7 @@ private slots:
         TestCaller first, second;
         TGGXZ *d = open(2, &first);
         choose(d, 1);
-        Tlogin::ShowSelectDialog(12, &second);
+        Session::ShowSelectDialog(12, &second);
         QVERIFY(d->ProductChosen());   // same page: nothing set up again
         d->b7Click();
         QCOMPARE(first.lines.recordCount(), 0);
@@ -369,9 +368,9 @@ private slots:
         QCOMPARE(second.line(0, "质保期").toString(), QStringLiteral("一年"));
         // a caller of another page gets that page
         d = open(3, &first);
-        Tlogin::ShowSelectDialog(2, &second);
+        Session::ShowSelectDialog(2, &second);
         QCOMPARE(d->CurrentPage(), TGGXZ::ProductsPage);
-        Tlogin::ShowSelectDialog(26, &first);
+        Session::ShowSelectDialog(26, &first);
         QCOMPARE(d->windowTitle(), QStringLiteral("物流货运查询选择"));
     }
 

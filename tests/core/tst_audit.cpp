@@ -4,10 +4,11 @@
 #include "DataSet.h"
 #include "Globals.h"
 #include "Sql.h"
-#include "TGG.h"
-#include "TMain.h"
+#include "BillStates.h"
+#include "FormParts.h"
+#include "Guards.h"
+#include "Printing.h"
 #include "TestEnv.h"
-#include "Tlogin.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,21 +42,21 @@ private slots:
         env->exec(QStringLiteral("insert into 业务审核(单号,审核) values('A',0),('B',-1)"));
         env->exec(QStringLiteral("insert into 借贷结算(单号,结算) values('A',0),('B',-1)"));
         BillBadge audit, settle;
-        TMain::ShowAuditState(&audit, QStringLiteral("A"));
+        BillStates::ShowAuditState(&audit, QStringLiteral("A"));
         QCOMPARE(audit.image(), int(BillBadge::Unaudited));
-        TMain::ShowAuditState(&audit, QStringLiteral("B"));
+        BillStates::ShowAuditState(&audit, QStringLiteral("B"));
         QCOMPARE(audit.image(), int(BillBadge::Audited));
-        TMain::ShowAuditState(&audit, QStringLiteral("none"));   // unknown to the register: audited
+        BillStates::ShowAuditState(&audit, QStringLiteral("none"));   // unknown to the register: audited
         QCOMPARE(audit.image(), int(BillBadge::Audited));
-        QVERIFY(TMain::AuditedBlocksChange(&audit));
+        QVERIFY(BillStates::AuditedBlocksChange(&audit));
         QCOMPARE(env->messages().last(), QStringLiteral("业务单据已审核,如要修改或删除须先执行业务反审核操作~!"));
-        TMain::MarkUnaudited(&audit);
-        QVERIFY(!TMain::AuditedBlocksChange(&audit));
+        BillStates::MarkUnaudited(&audit);
+        QVERIFY(!BillStates::AuditedBlocksChange(&audit));
         QCOMPARE(audit.toolTip(), QStringLiteral("业务单据未审核,单击可以审核本单业务~!"));
 
-        TMain::ShowSettleState(&settle, QStringLiteral("A"));
+        BillStates::ShowSettleState(&settle, QStringLiteral("A"));
         QCOMPARE(settle.image(), int(BillBadge::Unsettled));
-        TMain::ShowSettleState(&settle, QStringLiteral("B"));
+        BillStates::ShowSettleState(&settle, QStringLiteral("B"));
         QCOMPARE(settle.image(), int(BillBadge::Settled));
     }
 
@@ -80,7 +81,7 @@ private slots:
             env->exec(QStringLiteral("insert into 借贷结算(单号,结算,已付金额,已收金额) values ") + row);
         BillBadge badge;
         badge.setImage(badgeSettled ? BillBadge::Settled : BillBadge::Unsettled);
-        QCOMPARE(TMain::SettledBlocksChange(&badge, QStringLiteral("X")), !message.isEmpty());
+        QCOMPARE(BillStates::SettledBlocksChange(&badge, QStringLiteral("X")), !message.isEmpty());
         QCOMPARE(env->messages().last(), message);
     }
 
@@ -90,18 +91,18 @@ private slots:
         BillBadge badge;
         QPushButton save(QStringLiteral("确定"));
         // in the middle of an entry: nothing happens
-        Tlogin::ToggleBillAudit(QStringLiteral("XS01-202612121001"), &badge, &save);
+        BillStates::ToggleBillAudit(QStringLiteral("XS01-202612121001"), &badge, &save);
         QVERIFY(env->messages().shown.isEmpty());
 
         save.setText(QStringLiteral("新增"));
-        Tlogin::ToggleBillAudit(QStringLiteral("XS01-202612121001"), &badge, &save);
+        BillStates::ToggleBillAudit(QStringLiteral("XS01-202612121001"), &badge, &save);
         QCOMPARE(badge.image(), int(BillBadge::Audited));
         QCOMPARE(env->messages().last(), QStringLiteral("业务单据-单号：XS01-202612121001 审核成功~！"));
 
         env->exec(QStringLiteral("insert into userfiles(userid,name,nameid,password) overriding system value values(1001,'李四','ls','')"));
         env->exec(QStringLiteral("insert into gyqxmx(gyno,qxno) values(1001,12)"));
         G.OperatorId = 1001;
-        Tlogin::ToggleBillAudit(QStringLiteral("XS01-202612121001"), &badge, &save);
+        BillStates::ToggleBillAudit(QStringLiteral("XS01-202612121001"), &badge, &save);
         QCOMPARE(badge.image(), int(BillBadge::Unaudited));
         QCOMPARE(env->scalar(QStringLiteral("select 审核||'/'||审核员 from 业务审核")).toString(), QStringLiteral("0/1001"));
         QCOMPARE(env->scalar(QStringLiteral("select string_agg(操作流程, '|' order by autoid) from 操作流程")).toString(),
@@ -109,10 +110,10 @@ private slots:
 
         // declining the question changes nothing
         env->messages().answer(false);
-        Tlogin::ToggleBillAudit(QStringLiteral("XS01-202612121001"), &badge, &save);
+        BillStates::ToggleBillAudit(QStringLiteral("XS01-202612121001"), &badge, &save);
         QCOMPARE(Sql::toInt(env->scalar(QStringLiteral("select 审核 from 业务审核"))), 0);
 
-        Tlogin::ToggleBillAudit(QStringLiteral("none"), &badge, &save);
+        BillStates::ToggleBillAudit(QStringLiteral("none"), &badge, &save);
         QCOMPARE(env->messages().last(), QStringLiteral("审核单库没有本业务单据资料，请检查~~！"));
     }
 
@@ -122,7 +123,7 @@ private slots:
         env->exec(QStringLiteral("alter table 操作流程 add constraint no_log check (false) not valid"));
         BillBadge badge;
         QPushButton save(QStringLiteral("新增"));
-        Tlogin::ToggleBillAudit(QStringLiteral("A"), &badge, &save);
+        BillStates::ToggleBillAudit(QStringLiteral("A"), &badge, &save);
         QCOMPARE(Sql::toInt(env->scalar(QStringLiteral("select 审核 from 业务审核"))), 0);
         QCOMPARE(env->messages().last(), QStringLiteral("提交数据到主机服务器不成功：录入的数据不符合数据库的规定,数据没有保存,请检查录入的数据~!"));
         QCOMPARE(badge.image(), int(BillBadge::Unaudited));
@@ -135,30 +136,30 @@ private slots:
         QLineEdit edit(QStringLiteral("XS"));
         DataSet q;
         const QString sql = QStringLiteral("select * from 测试主表 where 单号 like ? order by autoid");
-        TMain::SearchBills(&save, &edit, q, sql, {Sql::likeContains(edit.text())});
+        Guards::SearchBills(&save, &edit, q, sql, {Sql::likeContains(edit.text())});
         QVERIFY(!q.isActive());
         QCOMPARE(env->messages().last(), QStringLiteral("单据在新增或修改状态下不能查询，查询操作取消~！"));
         save.setText(QStringLiteral("新增"));
-        TMain::SearchBills(&save, &edit, q, sql, {Sql::likeContains(edit.text())});
+        Guards::SearchBills(&save, &edit, q, sql, {Sql::likeContains(edit.text())});
         QCOMPARE(q.recordCount(), 2);
         QCOMPARE(q.text(QStringLiteral("单号")), QStringLiteral("XS01-2"));   // the newest found
         QCOMPARE(env->messages().last(), QStringLiteral("共查询业务单据共：2 单"));
         edit.setText(QStringLiteral("%"));   // a wildcard typed is a character searched for
-        TMain::SearchBills(&save, &edit, q, sql, {Sql::likeContains(edit.text())});
+        Guards::SearchBills(&save, &edit, q, sql, {Sql::likeContains(edit.text())});
         QCOMPARE(env->messages().last(), QStringLiteral("按查找条件没有查找到业务数据，请重新输入查找条件再次查询！"));
         edit.clear();
-        TMain::SearchBills(&save, &edit, q, sql, {Sql::likeContains(edit.text())});
+        Guards::SearchBills(&save, &edit, q, sql, {Sql::likeContains(edit.text())});
         QCOMPARE(env->messages().last(), QStringLiteral("请先输入业务查询内容~！"));
     }
 
     void editButtonsToggleAndBack()
     {
         QPushButton b2(QStringLiteral("新增")), b3(QStringLiteral("修改")), b4, b5, b6, b7;
-        TGG::ToggleEditButtons6(&b2, &b3, &b4, &b5, &b6, &b7);
+        FormParts::ToggleEditButtons6(&b2, &b3, &b4, &b5, &b6, &b7);
         QCOMPARE(b2.text(), QStringLiteral("确定"));
         QCOMPARE(b3.text(), QStringLiteral("取消"));
         QVERIFY(!b4.isEnabled() && !b7.isEnabled());
-        TGG::ToggleEditButtons6(&b2, &b3, &b4, &b5, &b6, &b7);
+        FormParts::ToggleEditButtons6(&b2, &b3, &b4, &b5, &b6, &b7);
         QCOMPARE(b2.text(), QStringLiteral("新增"));
         QCOMPARE(b3.text(), QStringLiteral("修改"));
         QVERIFY(b4.isEnabled() && b7.isEnabled());
@@ -167,7 +168,7 @@ private slots:
     void comboAndDesignBox()
     {
         QComboBox box;
-        TGG::FillComboFromSql(&box, QStringLiteral("select 类别名字 from 公共数据 where 类别=? order by 排列编号"), {1},
+        FormParts::FillComboFromSql(&box, QStringLiteral("select 类别名字 from 公共数据 where 类别=? order by 排列编号"), {1},
                               true, QStringLiteral("全部"), QStringLiteral("类别名字"));
         QCOMPARE(box.count(), 4);
         QCOMPARE(box.itemText(0), QStringLiteral("全部"));
@@ -175,11 +176,11 @@ private slots:
 
         QCheckBox design;
         design.setChecked(true);
-        TGG::CheckReportDesignRight(&design);
+        Printing::CheckReportDesignRight(&design);
         QVERIFY(design.isChecked());
         env->exec(QStringLiteral("insert into userfiles(userid,name,nameid,password) overriding system value values(1002,'王五','ww','')"));
         G.OperatorId = 1002;
-        TGG::CheckReportDesignRight(&design);
+        Printing::CheckReportDesignRight(&design);
         QVERIFY(!design.isChecked());
         QVERIFY(env->messages().last().contains(QStringLiteral("【代码：42】")));
     }

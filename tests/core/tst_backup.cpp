@@ -4,6 +4,7 @@
 #include "TMain.h"
 #include "TestEnv.h"
 #include "PgTools.h"
+#include "ServerTime.h"
 #include <QApplication>
 #include <QFile>
 #include <QProgressDialog>
@@ -48,7 +49,7 @@ private slots:
     {
         G.ShopName = QStringLiteral("总店");
         G.OperatorName = QStringLiteral("系统管理员");
-        QVERIFY(!TMain::SyncServerTime());
+        QVERIFY(!ServerTime::Sync());
         const QString path = env->home() + QStringLiteral("备份.bak");
         QVERIFY(TMain::BackupAccountSet(path));
         QCOMPARE(env->messages().last(), QStringLiteral("总店管理系统数据备份成功!"));

@@ -3,7 +3,8 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Messages.h"
 #include "TestEnv.h"
 #include <QSqlDatabase>
 #include <QtTest>
@@ -258,14 +259,14 @@ private slots:
             t.commit();
             QFAIL("the statement was not refused");
         } catch (const DbError &) {
-            TMain::ShowSubmitFailed();
+            Messages::ShowSubmitFailed();
         }
         QCOMPARE(env->messages().last(), message);
         // a save's own handler that hands the error over says the same
         try {
             Sql::exec(env->dm().CON1(), sql);
         } catch (const DbError &e) {
-            TMain::ShowSubmitFailed(e);
+            Messages::ShowSubmitFailed(e);
         }
         QCOMPARE(env->messages().last(), message);
     }
@@ -286,7 +287,7 @@ private slots:
         } catch (const DbError &e) {
             failed = true;
             QVERIFY2(e.connectionLost(), qPrintable(e.sqlState + QLatin1Char(' ') + e.text));
-            TMain::ShowSubmitFailed();
+            Messages::ShowSubmitFailed();
         }
         QVERIFY(failed);
         // never told as a refusal of the database: the lost connection is offered again
@@ -336,27 +337,27 @@ private slots:
         DataSet &q = env->dm().Query2;
         env->dm().OpenSql(q, QStringLiteral("select * from 销售明细"));
         q.append();
-        QVERIFY(!TMain::DetailNotReady(q));
+        QVERIFY(!Guards::DetailNotReady(q));
         q.cancel();
         q.edit();
-        QVERIFY(TMain::DetailNotReady(q));
+        QVERIFY(Guards::DetailNotReady(q));
         QVERIFY(env->messages().last().startsWith(QStringLiteral("明细数据在更改后未真正提交")));
         q.cancel();
         DataSet closed;
-        QVERIFY(TMain::NoDataToOperate(closed));
+        QVERIFY(Guards::NoDataToOperate(closed));
         QCOMPARE(env->messages().last(), QStringLiteral("查询组件尚未打开~!"));
     }
 
     void questionsAndTheInternetBox()
     {
         env->messages().answer(false);
-        QVERIFY(TMain::AskCancelled(QStringLiteral("是否删除")));
+        QVERIFY(Messages::AskCancelled(QStringLiteral("是否删除")));
         QCOMPARE(env->messages().last(), QStringLiteral("是否删除 选择 OK 确定、Cencel 取消！"));
-        QVERIFY(!TMain::AskCancelled(QStringLiteral("是否保存")));
+        QVERIFY(!Messages::AskCancelled(QStringLiteral("是否保存")));
         G.RunMode = QStringLiteral("互联网");
-        TMain::ShowInfo(QStringLiteral("x"));
+        Messages::ShowInfo(QStringLiteral("x"));
         QCOMPARE(env->messages().shown.last().kind, ScriptedMessages::Shown::PlainInfo);
-        TMain::AskCancelled(QStringLiteral("y"));
+        Messages::AskCancelled(QStringLiteral("y"));
         QCOMPARE(env->messages().shown.last().kind, ScriptedMessages::Shown::Question);
     }
 };

@@ -5,7 +5,6 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
 #include "TestEnv.h"
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,6 +4,7 @@
 #include "Sql.h"
 #include "TMain.h"
 #include "TestEnv.h"
+#include "ProgramEnd.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -154,7 +155,7 @@ private slots:
             TMain w;
             w.FormCreate();
         }
-        QVERIFY(TMain::Terminated());
+        QVERIFY(ProgramEnd::Terminated());
         QCOMPARE(env->messages().shown.size(), 1);
         const QString said = env->messages().last();
         QVERIFY2(said.startsWith(problem + path), qPrintable(said));
@@ -163,11 +164,11 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), qint64(content.size()));
 
         // OK: set aside beside it, and the start-up goes on with a fresh file
-        TMain::ResetTerminated();
+        ProgramEnd::ResetTerminated();
         env->messages().clear();
         TMain w;
         w.FormCreate();
-        QVERIFY(!TMain::Terminated());
+        QVERIFY(!ProgramEnd::Terminated());
         QCOMPARE(G.RunMode, QStringLiteral("单机"));
         const QStringList aside = QDir(home.path() + QStringLiteral("/data")).entryList({QStringLiteral("VOZI.db.damaged-*")});
         QCOMPARE(aside.size(), 1);
@@ -190,7 +191,7 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("edit"));
         TMain w;
         w.FormCreate();
-        QVERIFY(TMain::Terminated());
+        QVERIFY(ProgramEnd::Terminated());
         QCOMPARE(env->messages().last(), QStringLiteral("局域网内不能联上服务器，程序将会停止运行!"));
     }
 };

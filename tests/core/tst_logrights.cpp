@@ -1,9 +1,9 @@
 // The operator log line and the rights check.
 #include "Globals.h"
 #include "Sql.h"
-#include "TMain.h"
+#include "OperationLog.h"
+#include "Session.h"
 #include "TestEnv.h"
-#include "Tlogin.h"
 #include <QtTest>
 
 #include "Libraries.h"
@@ -24,7 +24,7 @@ private slots:
         const QString detail = QStringLiteral("业务单据-XS01-202603041001") + QString(80, QLatin1Char('x'));
         {
             Transaction t(env->dm().CON1());
-            TMain::LogOperation(action, detail);
+            OperationLog::Write(action, detail);
             t.commit();
         }
         QCOMPARE(env->scalar(QStringLiteral("select 操作流程 from 操作流程")).toString(),
@@ -37,7 +37,7 @@ private slots:
         // rolled back with the change it records
         {
             Transaction t(env->dm().CON1());
-            TMain::LogOperation(QStringLiteral("新增"), QStringLiteral("x"));
+            OperationLog::Write(QStringLiteral("新增"), QStringLiteral("x"));
         }
         QCOMPARE(Sql::toInt(env->scalar(QStringLiteral("select count(*) from 操作流程"))), 1);
     }
@@ -47,19 +47,19 @@ private slots:
         env->exec(QStringLiteral("insert into userfiles(userid,name,nameid,password) overriding system value values(1001,'张三','zs','')"));
         env->exec(QStringLiteral("insert into gyqxmx(gyno,qxno) values(1001,18),(1001,18)"));
         G.OperatorId = 1000;
-        QVERIFY(Tlogin::CheckRight(43));   // the administrator holds every right
+        QVERIFY(Session::CheckRight(43));   // the administrator holds every right
         G.OperatorId = 1001;
-        QVERIFY(Tlogin::CheckRight(18));   // two grants pass like one
+        QVERIFY(Session::CheckRight(18));   // two grants pass like one
         QVERIFY(env->messages().shown.isEmpty());
-        QVERIFY(!Tlogin::CheckRight(43));
+        QVERIFY(!Session::CheckRight(43));
         QCOMPARE(env->messages().last(),
                  QStringLiteral("需增加权限：【组别：系统管理】-【权限明细：操作日志】【代码：43】【排列序号：8】,请与管理员联系获取相应权限~!"));
-        QVERIFY(!Tlogin::CheckRight(9999));
+        QVERIFY(!Session::CheckRight(9999));
         QCOMPARE(env->messages().last(),
                  QStringLiteral("需增加权限：【组别：】-【权限明细：】【代码：】【排列序号：】,请与管理员联系获取相应权限~!"));
         // a grant takes effect at the next check
         env->exec(QStringLiteral("insert into gyqxmx(gyno,qxno) values(1001,43)"));
-        QVERIFY(Tlogin::CheckRight(43));
+        QVERIFY(Session::CheckRight(43));
     }
 };
 

@@ -2,7 +2,7 @@
 #include "FloatFormat.h"
 #include "Globals.h"
 #include "Money.h"
-#include "TGG.h"
+#include "Numbers.h"
 #include "Tlogin.h"
 #include <QtTest>
 
@@ -80,7 +80,7 @@ private slots:
     {
         QFETCH(QString, value);
         QFETCH(qlonglong, rounded);
-        QCOMPARE(qlonglong(TGG::RoundHalfUp(Money::fromString(value))), rounded);
+        QCOMPARE(qlonglong(Numbers::RoundHalfUp(Money::fromString(value))), rounded);
     }
 
     void patterns_data()

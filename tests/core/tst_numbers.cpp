@@ -2,7 +2,9 @@
 #include "DataSet.h"
 #include "Globals.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Guards.h"
+#include "Numbers.h"
+#include "ServerTime.h"
 #include "Sql.h"
 #include "TestEnv.h"
 #include <QtTest>
@@ -30,40 +32,40 @@ private slots:
     void billNumbersRunPerMachineAndDay()
     {
         makeBillTable();
-        QVERIFY(!TMain::SyncServerTime());
+        QVERIFY(!ServerTime::Sync());
         const QString day = G.ServerDate.toString(QStringLiteral("yyyyMMdd"));
         G.MachineNo = 7;
-        const QString first = TMain::NewBillNo(QStringLiteral("CD"), QStringLiteral("测试主表"), QStringLiteral("单号"));
+        const QString first = Numbers::NewBillNo(QStringLiteral("CD"), QStringLiteral("测试主表"), QStringLiteral("单号"));
         QCOMPARE(first, QStringLiteral("CD07-") + day + QStringLiteral("1001"));
         QCOMPARE(first.size(), 17);
         addBill(first, G.ServerDate);
-        QCOMPARE(TMain::NewBillNo(QStringLiteral("CD"), QStringLiteral("测试主表"), QStringLiteral("单号")),
+        QCOMPARE(Numbers::NewBillNo(QStringLiteral("CD"), QStringLiteral("测试主表"), QStringLiteral("单号")),
                  QStringLiteral("CD07-") + day + QStringLiteral("1002"));
         QCOMPARE(G.LastSerial, 1001);
 
         // another machine and another prefix have series of their own
         G.MachineNo = 3;
-        QCOMPARE(TMain::NewBillNo(QStringLiteral("CD"), QStringLiteral("测试主表"), QStringLiteral("单号")),
+        QCOMPARE(Numbers::NewBillNo(QStringLiteral("CD"), QStringLiteral("测试主表"), QStringLiteral("单号")),
                  QStringLiteral("CD03-") + day + QStringLiteral("1001"));
         G.MachineNo = 7;
-        QCOMPARE(TMain::NewBillNo(QStringLiteral("XS"), QStringLiteral("测试主表"), QStringLiteral("单号")),
+        QCOMPARE(Numbers::NewBillNo(QStringLiteral("XS"), QStringLiteral("测试主表"), QStringLiteral("单号")),
                  QStringLiteral("XS07-") + day + QStringLiteral("1001"));
 
         // yesterday's numbers do not continue into a new day
         const QDate yesterday = G.ServerDate.addDays(-1);
         addBill(QStringLiteral("CD07-") + yesterday.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("1050"), yesterday);
-        QCOMPARE(TMain::NewBillNo(QStringLiteral("CD"), QStringLiteral("测试主表"), QStringLiteral("单号")),
+        QCOMPARE(Numbers::NewBillNo(QStringLiteral("CD"), QStringLiteral("测试主表"), QStringLiteral("单号")),
                  QStringLiteral("CD07-") + day + QStringLiteral("1002"));
         G.ServerDate = G.ServerDate.addDays(1);
-        QCOMPARE(TMain::NewBillNo(QStringLiteral("CD"), QStringLiteral("测试主表"), QStringLiteral("单号")),
+        QCOMPARE(Numbers::NewBillNo(QStringLiteral("CD"), QStringLiteral("测试主表"), QStringLiteral("单号")),
                  QStringLiteral("CD07-") + G.ServerDate.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("1001"));
     }
 
     void aNumberTakenTwiceFailsToSave()
     {
         makeBillTable();
-        QVERIFY(!TMain::SyncServerTime());
-        const QString no = TMain::NewBillNo(QStringLiteral("CG"), QStringLiteral("测试主表"), QStringLiteral("单号"));
+        QVERIFY(!ServerTime::Sync());
+        const QString no = Numbers::NewBillNo(QStringLiteral("CG"), QStringLiteral("测试主表"), QStringLiteral("单号"));
         addBill(no, G.ServerDate);
         QVERIFY_THROWS_EXCEPTION(DbError, addBill(no, G.ServerDate));
     }
@@ -72,27 +74,27 @@ private slots:
     {
         makeBillTable();
         G.OperatorShopId = 3;
-        QCOMPARE(TMain::NewSerialNo(QStringLiteral("测试主表"), QStringLiteral("流水号")), QStringLiteral("№：031"));
+        QCOMPARE(Numbers::NewSerialNo(QStringLiteral("测试主表"), QStringLiteral("流水号")), QStringLiteral("№：031"));
         addBill(QStringLiteral("A1"), QDate::currentDate(), QStringLiteral("№：0340"));
         addBill(QStringLiteral("A2"), QDate::currentDate(), QStringLiteral("№：0312"));
         addBill(QStringLiteral("A3"), QDate::currentDate(), QStringLiteral("№：0199"));
         // from the newest row of organisation 3, not the largest counter
-        QCOMPARE(TMain::NewSerialNo(QStringLiteral("测试主表"), QStringLiteral("流水号")), QStringLiteral("№：0313"));
+        QCOMPARE(Numbers::NewSerialNo(QStringLiteral("测试主表"), QStringLiteral("流水号")), QStringLiteral("№：0313"));
         G.OperatorShopId = 120;
-        QCOMPARE(TMain::NewSerialNo(QStringLiteral("测试主表"), QStringLiteral("流水号")), QStringLiteral("№：001"));
+        QCOMPARE(Numbers::NewSerialNo(QStringLiteral("测试主表"), QStringLiteral("流水号")), QStringLiteral("№：001"));
     }
 
     void nextIdStartsAtOne()
     {
         makeBillTable();
-        QCOMPARE(TMain::NextId(QStringLiteral("测试主表"), QStringLiteral("autoid")), 1);
+        QCOMPARE(Numbers::NextId(QStringLiteral("测试主表"), QStringLiteral("autoid")), 1);
         QCOMPARE(G.LastId, 1);
-        QCOMPARE(TMain::NextId(QStringLiteral("企业体系"), QStringLiteral("shopid")), 2);
+        QCOMPARE(Numbers::NextId(QStringLiteral("企业体系"), QStringLiteral("shopid")), 2);
     }
 
     void namesOutsideTheCodeAreRefused()
     {
-        QVERIFY_THROWS_EXCEPTION(DbError, TMain::NextId(QStringLiteral("企业体系; drop table userfiles"), QStringLiteral("shopid")));
+        QVERIFY_THROWS_EXCEPTION(DbError, Numbers::NextId(QStringLiteral("企业体系; drop table userfiles"), QStringLiteral("shopid")));
     }
 
     void pinyinInitials_data()
@@ -109,15 +111,15 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, initials);
-        QCOMPARE(TMain::PinyinInitials(name), initials);
+        QCOMPARE(Numbers::PinyinInitials(name), initials);
     }
 
     void autoBarcode()
     {
         G.BarcodePrefix = QStringLiteral("69");
-        QCOMPARE(TMain::MakeAutoBarcode(QStringLiteral("37")), QStringLiteral("6900037"));
-        QCOMPARE(TMain::MakeAutoBarcode(QStringLiteral("1234")), QStringLiteral("6901234"));
-        QCOMPARE(TMain::MakeAutoBarcode(QStringLiteral("123456")), QStringLiteral("69123456"));
+        QCOMPARE(Numbers::MakeAutoBarcode(QStringLiteral("37")), QStringLiteral("6900037"));
+        QCOMPARE(Numbers::MakeAutoBarcode(QStringLiteral("1234")), QStringLiteral("6901234"));
+        QCOMPARE(Numbers::MakeAutoBarcode(QStringLiteral("123456")), QStringLiteral("69123456"));
     }
 
     void navigationSaysWhenThereIsNoFurtherRow()
@@ -125,27 +127,27 @@ private slots:
         DataSet q;
         q.openSql(env->dm().CON1(), QStringLiteral("select 编号 from 公共数据 where 类别=1 order by 编号"));
         QCOMPARE(q.recordCount(), 3);
-        TMain::GoPrior(q);
+        Guards::GoPrior(q);
         QCOMPARE(env->messages().last(), QStringLiteral("已经是最上一条记录~!"));
-        TMain::GoNext(q);
-        TMain::GoNext(q);
+        Guards::GoNext(q);
+        Guards::GoNext(q);
         QCOMPARE(q.integer(QStringLiteral("编号")), 13);
         env->messages().clear();
-        TMain::GoNext(q);
+        Guards::GoNext(q);
         QCOMPARE(env->messages().last(), QStringLiteral("已经是最后一条记录~!"));
         QCOMPARE(q.integer(QStringLiteral("编号")), 13);
     }
 
     void serverTimeFailureKeepsTheLastRead()
     {
-        QVERIFY(!TMain::SyncServerTime());
+        QVERIFY(!ServerTime::Sync());
         const QDate day = G.ServerDate;
         QCOMPARE(G.ServerDateText, day.toString(QStringLiteral("yyyy-MM-dd")));
         ServerAddress gone = env->dm().BusinessAddress();
         gone.port = 1;   // nothing listens there
         env->dm().SetBusinessAddress(gone);
         env->messages().clear();
-        QVERIFY(TMain::SyncServerTime());
+        QVERIFY(ServerTime::Sync());
         QCOMPARE(env->messages().texts(), QStringList{QStringLiteral("连接服务器失败,请检查是否正常连接服务器~!")});
         QCOMPARE(G.ServerDate, day);
     }

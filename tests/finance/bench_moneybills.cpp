@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "Libraries.h"
+#include "Messages.h"
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }

@@ -14,6 +14,7 @@
 #include "TMain.h"
 #include "TestEnv.h"
 #include "Walk.h"
+#include "Numbers.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,7 +105,7 @@ private slots:
     }
     void cleanup()
     {
-        delete TMain::FindForm(L("TGGXZ"));
+        delete FormRegistry::FindForm(L("TGGXZ"));
         env.reset();
     }
 
@@ -184,7 +185,7 @@ private slots:
     void reconciliationShops()
     {
         const QString ins = L("insert into 往来对账(单号,业务日期,业务编号,往来单位,借方金额,贷方金额,shopid) values (?,?,?,?,?,?,?)");
-        const QDate first = TMain::MonthStart(QDate::currentDate());
+        const QDate first = Numbers::MonthStart(QDate::currentDate());
         env->exec(ins, {L("XS01-1"), first.startOfDay(), 90202, 5, 300, 0, 1});
         env->exec(ins, {L("SK01-1"), QDateTime(first, QTime(18, 30)), 90506, 5, 100, 100, 1});
         env->exec(ins, {L("XS02-1"), first.startOfDay(), 90202, 7, 80, 0, 2});
@@ -322,7 +323,7 @@ private slots:
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
         main->OpenForm(L("Tywsk"));
-        auto *w = qobject_cast<InquiryWindow *>(TMain::FindForm(L("Tywsk")));
+        auto *w = qobject_cast<InquiryWindow *>(FormRegistry::FindForm(L("Tywsk")));
         QVERIFY(w);
         QCOMPARE(w->Q1.recordCount(), 3);
         QCOMPARE(w->f1->currentText(), L("按单据号查询"));
@@ -350,7 +351,7 @@ private slots:
         // ... and its 修改 is refused (the administrator may open sales documents)
         G.OperatorId = 1000;
         QVERIFY(Walk::doubleClickRow(w->G1, 0, L("单号")));
-        auto *bill = TMain::FindForm(L("Txscc"));
+        auto *bill = FormRegistry::FindForm(L("Txscc"));
         QVERIFY(bill);
         Walk::click(bill->findChild<QPushButton *>(L("b3")));
         QCOMPARE(env->messages().last(), L("业务单据已审核,如要修改或删除须先执行业务反审核操作~!"));

@@ -9,7 +9,6 @@
 #include "IncomeBill.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
 #include "TestEnv.h"
 #include "Twlgz.h"
 #include "Tyhzz.h"

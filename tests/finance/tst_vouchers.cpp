@@ -7,7 +7,6 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
 #include "TestEnv.h"
 #include "Tyfk.h"
 #include "Voucher.h"

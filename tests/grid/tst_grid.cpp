@@ -6,7 +6,7 @@
 #include "Globals.h"
 #include "Grid.h"
 #include "Sql.h"
-#include "TMain.h"
+#include "GridTools.h"
 #include "TestEnv.h"
 #include "Walk.h"
 #include "Tlogin.h"
@@ -83,22 +83,22 @@ private slots:
 
         // declined: nothing is written
         env->messages().answer(false);
-        QVERIFY(!Tlogin::SaveGridLayout(&g, QStringLiteral("销售出仓")));
-        const QString path = Tlogin::GridLayoutPath(QStringLiteral("销售出仓"));
+        QVERIFY(!GridTools::SaveGridLayout(&g, QStringLiteral("销售出仓")));
+        const QString path = GridTools::GridLayoutPath(QStringLiteral("销售出仓"));
         QCOMPARE(path, env->home() + QStringLiteral("data/销售出仓.ini"));
         QVERIFY(!QFile::exists(path));
         QVERIFY(env->messages().last().startsWith(QStringLiteral("是否保存现有的表格模式(显示栏目、宽度等)，下次打开表格将以此布局模式显示~！")));
-        QVERIFY(Tlogin::SaveGridLayout(&g, QStringLiteral("销售出仓")));
+        QVERIFY(GridTools::SaveGridLayout(&g, QStringLiteral("销售出仓")));
         QVERIFY(QFile::exists(path));
 
         // a missing file leaves the design as it is
         Grid fresh;
         fresh.setDataSet(q.get());
         fresh.setColumns(lineColumns());
-        QVERIFY(!Tlogin::RestoreGridLayout(&fresh, QStringLiteral("无此布局")));
+        QVERIFY(!GridTools::RestoreGridLayout(&fresh, QStringLiteral("无此布局")));
         QCOMPARE(fresh.shownFields().size(), 7);
 
-        QVERIFY(Tlogin::RestoreGridLayout(&fresh, QStringLiteral("销售出仓")));
+        QVERIFY(GridTools::RestoreGridLayout(&fresh, QStringLiteral("销售出仓")));
         QCOMPARE(fresh.shownFields(), g.shownFields());
         QCOMPARE(fresh.shownFields().first(), QStringLiteral("实收金额"));
         QVERIFY(!fresh.columnVisible(QStringLiteral("价格")));
@@ -109,18 +109,18 @@ private slots:
         Grid older;
         older.setDataSet(q.get());
         older.setColumns({GridColumn::text(QStringLiteral("品名"))});
-        QVERIFY(Tlogin::RestoreGridLayout(&older, QStringLiteral("销售出仓")));
+        QVERIFY(GridTools::RestoreGridLayout(&older, QStringLiteral("销售出仓")));
         QVERIFY(older.columnVisible(QStringLiteral("仓库")));
         QCOMPARE(cell(older, 0, QStringLiteral("仓库")), QStringLiteral("总仓"));
 
         // saving again replaces the old layout
         g.setColumnVisible(QStringLiteral("价格"), true);
         g.groupBy({});
-        QVERIFY(Tlogin::SaveGridLayout(&g, QStringLiteral("销售出仓")));
+        QVERIFY(GridTools::SaveGridLayout(&g, QStringLiteral("销售出仓")));
         Grid again;
         again.setDataSet(q.get());
         again.setColumns(lineColumns());
-        QVERIFY(Tlogin::RestoreGridLayout(&again, QStringLiteral("销售出仓")));
+        QVERIFY(GridTools::RestoreGridLayout(&again, QStringLiteral("销售出仓")));
         QVERIFY(again.columnVisible(QStringLiteral("价格")));
         QVERIFY(again.model()->groupField().isEmpty());
     }
@@ -139,7 +139,7 @@ private slots:
         cols[3].format = QStringLiteral("0.00");   // as designed, before the login format is applied
         g.setColumns(cols);
         QCOMPARE(cell(g, 0, QStringLiteral("价格")), QStringLiteral("50.00"));
-        Tlogin::SetMoneyFormat(&g, q->fieldIndex(QStringLiteral("价格")));
+        GridTools::SetMoneyFormat(&g, q->fieldIndex(QStringLiteral("价格")));
         QCOMPARE(cell(g, 0, QStringLiteral("价格")), QStringLiteral("￥50.000"));
         QCOMPARE(cell(g, 2, QStringLiteral("价格")), QStringLiteral("￥-1,234.568"));
         // money edits and totals keep two decimals
@@ -147,7 +147,7 @@ private slots:
         // a money column without its own format shows the login's signed format
         QCOMPARE(cell(g, 2, QStringLiteral("实收金额")), QStringLiteral("￥900.000"));
         // a field index outside the data set changes nothing
-        Tlogin::SetMoneyFormat(&g, 99);
+        GridTools::SetMoneyFormat(&g, 99);
         // zero shown blank where a grid asks for it
         g.model()->column(QStringLiteral("实收金额"))->blankZero = true;
         QCOMPARE(cell(g, 5, QStringLiteral("实收金额")), QString());
@@ -362,7 +362,7 @@ private slots:
         const QString file = env->home() + QStringLiteral("销售明细.xlsx");
         files.answer(env->home() + QStringLiteral("销售明细"));   // the extension is added
         G.ShopName = QStringLiteral("恒远通总店");
-        QVERIFY(Tlogin::SaveGridAsExcel(&g, QStringLiteral("销售商品明细分析报表")));
+        QVERIFY(GridTools::SaveGridAsExcel(&g, QStringLiteral("销售商品明细分析报表")));
         QCOMPARE(files.proposed.value(0),
                  QStringLiteral("销售商品明细分析报表 (恒远通总店) ") + G.ServerDateText + QStringLiteral(".xlsx"));
         QCOMPARE(G.TmpText5, file);
@@ -388,14 +388,14 @@ private slots:
         env->messages().shown.clear();
         g.groupBy({});
         files.answer(file);
-        QVERIFY(Tlogin::SaveGridAsExcel(&g, QStringLiteral("销售商品明细分析报表")));
+        QVERIFY(GridTools::SaveGridAsExcel(&g, QStringLiteral("销售商品明细分析报表")));
         QVERIFY(env->messages().shown.isEmpty());
         QCOMPARE(readXlsx(file).size(), 8);
         // cancelled: nothing written
-        QVERIFY(!Tlogin::SaveGridAsExcel(&g, QStringLiteral("x")));
+        QVERIFY(!GridTools::SaveGridAsExcel(&g, QStringLiteral("x")));
         // an unwritable place gives a message
         files.answer(env->home() + QStringLiteral("no/such/folder/x.xlsx"));
-        QVERIFY(!Tlogin::SaveGridAsExcel(&g, QStringLiteral("x")));
+        QVERIFY(!GridTools::SaveGridAsExcel(&g, QStringLiteral("x")));
         QVERIFY(env->messages().last().startsWith(QStringLiteral("导出EXCEL文件不成功：")));
     }
 

@@ -5,6 +5,10 @@
 #include "LocalSettings.h"
 #include "OperatorPassword.h"
 #include "Sql.h"
+#include "FormRegistry.h"
+#include "Messages.h"
+#include "ProgramEnd.h"
+#include "Session.h"
 #include <QTimer>
 #include <QCryptographicHash>
 #include <QComboBox>
@@ -48,7 +52,7 @@ private slots:
             QTest::qWait(30);
             f.grab().save(QString::fromUtf8(dir) + QStringLiteral("/login.png"));
         }
-        QVERIFY(!TMain::Terminated());
+        QVERIFY(!ProgramEnd::Terminated());
         QCOMPARE(f.windowTitle(), QStringLiteral("系统操作登陆平台"));
         QCOMPARE(f.e_zt->count(), 1);
         QCOMPARE(f.e_zt->currentText(), QStringLiteral("企业账套"));
@@ -79,7 +83,7 @@ private slots:
         // the empty password is checked as "0"
         f.e_password->clear();
         f.b4->click();
-        QVERIFY(!TMain::Terminated());
+        QVERIFY(!ProgramEnd::Terminated());
         QCOMPARE(G.OperatorId, 1000);
         QCOMPARE(G.OperatorName, QStringLiteral("系统管理员"));
         QCOMPARE(G.OperatorShopId, 1);
@@ -109,7 +113,7 @@ private slots:
         QCOMPARE(w->main->P2->text(), QStringLiteral("当前操作员：系统管理员     机号：1"));
         QCOMPARE(w->env->scalar(QStringLiteral("select jqname from jywjh where autoid=1")).toString(), G.WorkstationCode);
         QCOMPARE(G.WorkstationCode.size(), 32);
-        QVERIFY(TMain::FindForm(QStringLiteral("TDH")));
+        QVERIFY(FormRegistry::FindForm(QStringLiteral("TDH")));
         // the business connection is the chosen set
         QCOMPARE(DM->BusinessAddress().database, w->env->databaseName());
     }
@@ -149,7 +153,7 @@ private slots:
         QVERIFY(G.ContactShopFilter.isEmpty());
         QCOMPARE(TMain::LoginCaption(), QStringLiteral("【东门分店】行业型-单用户-"));
         // another operator is refused what he lacks, with the right named
-        QVERIFY(!Tlogin::CheckRight(43));
+        QVERIFY(!Session::CheckRight(43));
         QCOMPARE(messages().last(),
                  QStringLiteral("需增加权限：【组别：系统管理】-【权限明细：操作日志】【代码：43】【排列序号：8】,请与管理员联系获取相应权限~!"));
         // right 234 opens every organisation at the next login
@@ -230,7 +234,7 @@ private slots:
 
             // closing it now only closes it
             f.b5->click();
-            QVERIFY(!TMain::Terminated());
+            QVERIFY(!ProgramEnd::Terminated());
             QVERIFY(f.isHidden());
             QCOMPARE(G.OperatorId, 1001);
 
@@ -244,7 +248,7 @@ private slots:
             QCOMPARE(G.AccountDb, second);
             QCOMPARE(G.AccountName, QStringLiteral("分公司账套"));
             QCOMPARE(DM->BusinessAddress().database, second);
-            QVERIFY(!TMain::Terminated());
+            QVERIFY(!ProgramEnd::Terminated());
             QCOMPARE(G.MachineNo, 1);
         }
         DM->SetBusinessAddress(TestEnv::serverAddress(w->env->databaseName()));
@@ -255,9 +259,9 @@ private slots:
     {
         Tlogin f;
         f.show();
-        QVERIFY(!TMain::Terminated());
+        QVERIFY(!ProgramEnd::Terminated());
         f.b5->click();
-        QVERIFY(TMain::Terminated());
+        QVERIFY(ProgramEnd::Terminated());
         QVERIFY(messages().shown.isEmpty());
     }
 
@@ -299,7 +303,7 @@ private slots:
         }
         Tlogin f;
         f.show();
-        QCOMPARE(TMain::Terminated(), ends);
+        QCOMPARE(ProgramEnd::Terminated(), ends);
         // a server that does not answer is given up after a limit, not waited for
         int servers = 0;
         QStringList unlimited;
@@ -327,14 +331,14 @@ private slots:
         G.RunMode = QStringLiteral("互联网");
         Tlogin f;
         f.show();
-        QVERIFY(!TMain::Terminated());
+        QVERIFY(!ProgramEnd::Terminated());
         QCOMPARE(f.e_zt->count(), 0);
         QCOMPARE(f.e_username->count(), 1);
         QVERIFY(G.ServerNow.isValid());
         // every show builds the address from the settings again
         f.hide();
         f.show();
-        QVERIFY(!TMain::Terminated());
+        QVERIFY(!ProgramEnd::Terminated());
         QCOMPARE(G.ServerName, TestEnv::serverAddress(QString()).host);
         choose(f.e_username, QStringLiteral("系统管理员"));
         f.b4->click();
@@ -371,7 +375,7 @@ private slots:
         messages().answer(answer);
         const QDate local(2026, 3, 4);
         QCOMPARE(Tlogin::ConfirmServerDate(local.addDays(daysApart), local), goesOn);
-        QCOMPARE(TMain::Terminated(), !goesOn);
+        QCOMPARE(ProgramEnd::Terminated(), !goesOn);
         QCOMPARE(!messages().shown.isEmpty(), asked);
         if (asked)
             QCOMPARE(messages().last(), mode + QStringLiteral("主机服务器日期是:") + local.addDays(daysApart).toString(QStringLiteral("yyyy-MM-dd"))
@@ -383,14 +387,14 @@ private slots:
         G.RunMode = QStringLiteral("局域网");
         Tlogin f;
         f.show();
-        QVERIFY(!TMain::Terminated());
+        QVERIFY(!ProgramEnd::Terminated());
         QVERIFY(messages().shown.isEmpty());   // same clock, no question
         QCOMPARE(G.ServerDateText, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
         QVERIFY(G.ServerNow.isValid());
         choose(f.e_username, QStringLiteral("系统管理员"));
         f.b4->click();
         // a new machine on the LAN registers first
-        QVERIFY(TMain::Terminated());
+        QVERIFY(ProgramEnd::Terminated());
         QCOMPARE(Sql::toInt(w->env->scalar(QStringLiteral("select autoid from jywjh where jqname=?"), {G.WorkstationCode})), 2);
     }
 
@@ -403,7 +407,7 @@ private slots:
         typePassword(f, QStringLiteral("abc"));
         f.b4->click();
         QCOMPARE(messages().last(), QStringLiteral("系统登陆不成功,程序将会自动关闭,请联系我们的技术人员~!"));
-        QVERIFY(TMain::Terminated());
+        QVERIFY(ProgramEnd::Terminated());
     }
 
     // What a copied operator table gives away: each password on its own, slowly.

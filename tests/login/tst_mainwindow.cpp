@@ -11,7 +11,8 @@
 #include "TMain.h"
 #include "TestEnv.h"
 #include "Tjgxz.h"
-#include "Tlogin.h"
+#include "ProgramEnd.h"
+#include "Session.h"
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -155,8 +156,8 @@ private slots:
         QCOMPARE(w->Item(QStringLiteral("ba6"))->text(), full ? QStringLiteral("DIY组装") : QStringLiteral("采购管理"));
         // the button opens by its caption
         w->Item(QStringLiteral("ba6"))->trigger();
-        QVERIFY(TMain::FindForm(full ? QStringLiteral("Tdiy") : QStringLiteral("Tcgjc")));
-        QVERIFY(!TMain::FindForm(full ? QStringLiteral("Tcgjc") : QStringLiteral("Tdiy")));
+        QVERIFY(FormRegistry::FindForm(full ? QStringLiteral("Tdiy") : QStringLiteral("Tcgjc")));
+        QVERIFY(!FormRegistry::FindForm(full ? QStringLiteral("Tcgjc") : QStringLiteral("Tdiy")));
     }
 
     void openingPattern()
@@ -171,7 +172,7 @@ private slots:
         env->exec(QStringLiteral("insert into gyqxmx(gyno,qxno) values(1001,47)"));
         messages().clear();
         w->RunItem(QStringLiteral("qy1"));
-        QWidget *f = TMain::FindForm(QStringLiteral("Tspgl"));
+        QWidget *f = FormRegistry::FindForm(QStringLiteral("Tspgl"));
         QVERIFY(f);
         auto *sub = qobject_cast<QMdiSubWindow *>(f->parentWidget());
         QVERIFY(sub);
@@ -196,9 +197,9 @@ private slots:
         G.OperatorId = 1000;
         FormRegistry::Unregister(QStringLiteral("TGGSZ"));   // as a build without the settings window
         w->RunItem(QStringLiteral("jx1"));    // the purchase order is not installed
-        QCOMPARE(messages().last(), TMain::NotInstalledText());
+        QCOMPARE(messages().last(), Messages::NotInstalledText());
         w->RunItem(QStringLiteral("xt8"));
-        QCOMPARE(messages().last(), TMain::NotInstalledText());
+        QCOMPARE(messages().last(), Messages::NotInstalledText());
         QCOMPARE(G.SelectCode, 1);
         w->RunItem(QStringLiteral("xt7"));
         QCOMPARE(messages().last(), QStringLiteral("恢复数据请先断开所有连接,并运行数据库操作平台进行数据恢复~!"));
@@ -224,7 +225,7 @@ private slots:
         QCOMPARE(G.SelectCode, 0);
 
         w->RunItem(QStringLiteral("CloseItem"));
-        QVERIFY(TMain::Terminated());
+        QVERIFY(ProgramEnd::Terminated());
     }
 
     void posHidesTheToolBarAndShownFormsAreWindows()
@@ -239,7 +240,7 @@ private slots:
         QCOMPARE(created, 1);
 
         w->RunItem(QStringLiteral("cw5"));
-        QWidget *f = TMain::FindForm(QStringLiteral("Tsryw"));
+        QWidget *f = FormRegistry::FindForm(QStringLiteral("Tsryw"));
         QVERIFY(f && f->isWindow());
         QCOMPARE(f->parentWidget(), w.get());
     }
@@ -288,11 +289,11 @@ private slots:
             if (d)
                 d->reject();
         });
-        TMain::ShowScopeDialog(1);
+        Session::ShowScopeDialog(1);
         QVERIFY(seen);
         QCOMPARE(G.SelectCode, 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!TMain::FindForm(QStringLiteral("Tjgxz")));
+        QVERIFY(!FormRegistry::FindForm(QStringLiteral("Tjgxz")));
     }
 
     void skins()
@@ -359,7 +360,7 @@ private slots:
         G.ProductKind = 1;
         G.IniPath = env->home() + QStringLiteral("data/main.ini");
         w->FormShow();
-        auto *nav = qobject_cast<TDH *>(TMain::FindForm(QStringLiteral("TDH")));
+        auto *nav = qobject_cast<TDH *>(FormRegistry::FindForm(QStringLiteral("TDH")));
         QVERIFY(nav);
         QCOMPARE(G.NavShown, 1);
         QVERIFY(!w->Item(QStringLiteral("ba1"))->isEnabled());
@@ -389,12 +390,12 @@ private slots:
         // closing: Cancel keeps it, OK ends the program
         messages().answer(false);
         QVERIFY(!nav->close());
-        QVERIFY(!TMain::Terminated());
+        QVERIFY(!ProgramEnd::Terminated());
         QCOMPARE(messages().last(), QStringLiteral("否关闭管理程序？选择 OK 程序将会自动关闭~！ 选择 OK 确定、Cencel 取消！"));
         messages().answer(true);
         QVERIFY(!nav->close());
-        QVERIFY(TMain::Terminated());
-        QVERIFY(TMain::FindForm(QStringLiteral("TDH")));
+        QVERIFY(ProgramEnd::Terminated());
+        QVERIFY(FormRegistry::FindForm(QStringLiteral("TDH")));
     }
 
     void backgroundPicture()

@@ -15,6 +15,7 @@
 #include "Tlogin.h"
 #include "TradeBill.h"
 #include "Txscc.h"
+#include "ProgramEnd.h"
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -140,7 +141,7 @@ struct Workstation {
         main.reset();
         dm.reset();
         G = Globals();
-        TMain::ResetTerminated();
+        ProgramEnd::ResetTerminated();
         main = std::make_unique<TMain>();
         Main = main.get();
         main->FormCreate();
@@ -150,7 +151,7 @@ struct Workstation {
         form = std::make_unique<Tlogin>();
         login = form.get();
         form->show();
-        if (!TMain::Terminated()) {
+        if (!ProgramEnd::Terminated()) {
             const int i = form->e_username->findText(operatorName);
             if (i >= 0)
                 form->e_username->setCurrentIndex(i);
@@ -159,7 +160,7 @@ struct Workstation {
             QTest::mouseClick(form->b4, Qt::LeftButton);
         }
         park();
-        return !TMain::Terminated() && form->LoggedIn();
+        return !ProgramEnd::Terminated() && form->LoggedIn();
     }
 
     QVariant scalar(const QString &sql, const QVariantList &params = {}) { return Sql::scalar(DM->CON1(), sql, params); }

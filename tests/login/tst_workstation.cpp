@@ -1,7 +1,8 @@
 // Workstation approval after a login, and the organisation scope dialog.
 #include "Globals.h"
 #include "Sql.h"
-#include "TMain.h"
+#include "ProgramEnd.h"
+#include "Session.h"
 #include "TestEnv.h"
 #include "Tjgxz.h"
 #include "Tlogin.h"
@@ -137,14 +138,14 @@ private slots:
     {
         env->exec(QStringLiteral("insert into jywjh(autoid,jqname,kr) values(7,'other',-1)"));
         QVERIFY(!Tlogin::CheckWorkstation());
-        QVERIFY(TMain::Terminated());
+        QVERIFY(ProgramEnd::Terminated());
         QCOMPARE(env->messages().texts(), QStringList{QStringLiteral("使用机器代码刚添加到系统，程序将会自动关闭，请重新登陆~！")});
         QCOMPARE(Sql::toInt(env->scalar(QStringLiteral("select autoid from jywjh where jqname=?"), {G.WorkstationCode})), 8);
         QCOMPARE(Sql::toInt(env->scalar(QStringLiteral("select kr from jywjh where autoid=8"))), 0);
         QCOMPARE(Sql::toInt(env->scalarLocal(QStringLiteral("select comid from 一般数据表"))), 32);
 
         // the next login finds it: without approval required it works
-        TMain::ResetTerminated();
+        ProgramEnd::ResetTerminated();
         env->messages().clear();
         G.OperatorId = 1001;
         G.OperatorName = QStringLiteral("张三");
@@ -172,7 +173,7 @@ private slots:
         G.OperatorId = operatorId;
         G.VerifyWorkstations = -1;
         QCOMPARE(Tlogin::CheckWorkstation(), passes);
-        QCOMPARE(TMain::Terminated(), !passes);
+        QCOMPARE(ProgramEnd::Terminated(), !passes);
         QCOMPARE(G.MachineNo, 3);
         if (!passes)
             QCOMPARE(env->messages().last(), QStringLiteral("本机器未经过系统验证，程序将会自动关闭，请与管理员联系~！"));
@@ -184,7 +185,7 @@ private slots:
                   {codeOf("001122334455-machine-a")});
         env->exec(QStringLiteral("update jywjh set kr=0 where autoid=1"));
         QVERIFY(!Tlogin::CheckWorkstation());
-        QVERIFY(TMain::Terminated());
+        QVERIFY(ProgramEnd::Terminated());
         QCOMPARE(env->messages().last(),
                  QStringLiteral("使用机器不可以超过100台，系统正在清除未经确认机器，程序将在自动关闭,请重新再次登陆~！"));
         QSqlQuery q = Sql::exec(env->dm().CON1(), QStringLiteral("select autoid from jywjh order by autoid"));
@@ -217,7 +218,7 @@ private slots:
         G.ShopName = QStringLiteral("东门分店");
         G.SelectCode = 1;
         G.PayScopeShopId = G.ReceiptScopeShopId = 7;
-        Tjgxz::SetDefaultScope();
+        Session::SetDefaultScope();
         QCOMPARE(G.ScopeShopId, 2);
         Tjgxz d;
         QCOMPARE(d.cb1->count(), 1);
@@ -241,7 +242,7 @@ private slots:
         G.OperatorShopId = 1;
         G.SelectCode = 1;
         G.ScopeShopId = 5;
-        Tjgxz::SetDefaultScopeFilter();
+        Session::SetDefaultScopeFilter();
         QCOMPARE(G.ScopeShopId, 0);
         {
             Tjgxz d;

@@ -5,10 +5,8 @@
 #include "ReportEngine.h"
 #include "ReportViews.h"
 #include "Sql.h"
-#include "TGG.h"
-#include "TMain.h"
+#include "Printing.h"
 #include "TestEnv.h"
-#include "Tlogin.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -124,7 +122,7 @@ private slots:
     {
         openLines(5);
         RecordingReportUi ui;
-        QCOMPARE(TMain::PrintReport(saleRequest(QStringLiteral("销售票据-1.apt"))), PrintOutcome::Printed);
+        QCOMPARE(Printing::PrintReport(saleRequest(QStringLiteral("销售票据-1.apt"))), PrintOutcome::Printed);
         QCOMPARE(ui.opened, QStringList({QStringLiteral("preview:销售票据-1.apt")}));
         // the shipped template was put in place beside the program
         QVERIFY(QFile::exists(env->home() + QStringLiteral("系统报表/销售票据-1.apt")));
@@ -158,7 +156,7 @@ private slots:
     {
         openLines(70);
         RecordingReportUi ui;
-        QCOMPARE(TMain::PrintReport(saleRequest(QStringLiteral("销售票据-1.apt"))), PrintOutcome::Printed);
+        QCOMPARE(Printing::PrintReport(saleRequest(QStringLiteral("销售票据-1.apt"))), PrintOutcome::Printed);
         const Report::Document &doc = ui.lastDocument;
         QVERIFY(doc.pages.size() >= 2);
         // every line printed once, the caption row repeated on each page
@@ -179,7 +177,7 @@ private slots:
         shot(doc, 1, QStringLiteral("销售票据-1-第2页"));
 
         // a till roll is one page as long as its lines
-        QCOMPARE(TMain::PrintReport(saleRequest(QStringLiteral("销售出仓小票(58MM).apt"))), PrintOutcome::Printed);
+        QCOMPARE(Printing::PrintReport(saleRequest(QStringLiteral("销售出仓小票(58MM).apt"))), PrintOutcome::Printed);
         QCOMPARE(ui.lastDocument.pages.size(), 1);
         QCOMPARE(ui.lastDocument.pages[0].size.width(), 58.0);
         QVERIFY(ui.lastDocument.pages[0].size.height() > 70 * 4.6);
@@ -191,14 +189,14 @@ private slots:
         RecordingReportUi ui;
         G.ReportsInDb = -1;
         // the account set carries the shipped templates as system templates
-        QCOMPARE(TMain::PrintReport(saleRequest(QStringLiteral("销售票据-1.apt"))), PrintOutcome::Printed);
+        QCOMPARE(Printing::PrintReport(saleRequest(QStringLiteral("销售票据-1.apt"))), PrintOutcome::Printed);
         ReportEngine &e = ReportEngine::instance();
         QCOMPARE(e.source(), ReportEngine::Source::Row);
         const int id = Sql::toInt(env->scalar(QStringLiteral("select autoid from AcRpt where RptName='销售票据-1.apt'")));
         QCOMPARE(e.rowId(), id);
         QVERIFY(!QFile::exists(env->home() + QStringLiteral("系统报表/销售票据-1.apt")));
         // names are found whatever their letter case
-        QCOMPARE(TMain::PrintReport(saleRequest(QStringLiteral("销售出仓小票(80mm).APT"))), PrintOutcome::Printed);
+        QCOMPARE(Printing::PrintReport(saleRequest(QStringLiteral("销售出仓小票(80mm).APT"))), PrintOutcome::Printed);
         QCOMPARE(e.name(), QStringLiteral("销售出仓小票(80MM).apt"));
 
         // a change saved in the editor reaches the row, so every workstation prints it
@@ -215,18 +213,18 @@ private slots:
         env->exec(QStringLiteral("delete from AcRpt where RptName='销售票据-2.apt'"));
         ui.opened.clear();
         env->messages().shown.clear();
-        QCOMPARE(TMain::PrintReport(saleRequest(QStringLiteral("销售票据-2.apt"))), PrintOutcome::NoTemplate);
+        QCOMPARE(Printing::PrintReport(saleRequest(QStringLiteral("销售票据-2.apt"))), PrintOutcome::NoTemplate);
         QCOMPARE(env->messages().texts(), QStringList({QStringLiteral("没有数据可以进行操作,请先录入数据或进行数据查询!")}));
         QVERIFY(ui.opened.isEmpty());
         QVERIFY(!e.isLoaded());
-        QVERIFY(!TMain::PrepareReport(QStringLiteral("销售票据-2.apt")));
+        QVERIFY(!Printing::PrepareReport(QStringLiteral("销售票据-2.apt")));
     }
 
     void templateFileProblems()
     {
         RecordingReportUi ui;
         // no file and none shipped under that name
-        QCOMPARE(TMain::PrintReport({0, QStringLiteral("无此报表.apt"), {}, {}, false}), PrintOutcome::NoTemplate);
+        QCOMPARE(Printing::PrintReport({0, QStringLiteral("无此报表.apt"), {}, {}, false}), PrintOutcome::NoTemplate);
         QVERIFY(env->messages().last().startsWith(QStringLiteral("打开报表文件失败：")));
         // a file that is no template
         QDir().mkpath(env->home() + QStringLiteral("系统报表"));
@@ -234,7 +232,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("Anycell Report binary");
         f.close();
-        QCOMPARE(TMain::PrintReport({0, QStringLiteral("坏报表.apt"), {}, {}, false}), PrintOutcome::NoTemplate);
+        QCOMPARE(Printing::PrintReport({0, QStringLiteral("坏报表.apt"), {}, {}, false}), PrintOutcome::NoTemplate);
         QCOMPARE(env->messages().last(), QStringLiteral("报表格式错误（第 1 个字符）：illegal value"));
         QVERIFY(ui.opened.isEmpty());
         // an operator's own file wins over the shipped one
@@ -242,7 +240,7 @@ private slots:
         QVERIFY(own.open(QIODevice::WriteOnly));
         own.write(R"({"format":"korvane-report/1","bands":[{"type":"band","height":10,"items":[{"text":"本店自定义 {单据标题}"}]}]})");
         own.close();
-        QCOMPARE(TMain::PrintReport({0, QStringLiteral("销售票据-3.apt"), {}, {{QStringLiteral("单据标题"), QStringLiteral("X")}}, false}),
+        QCOMPARE(Printing::PrintReport({0, QStringLiteral("销售票据-3.apt"), {}, {{QStringLiteral("单据标题"), QStringLiteral("X")}}, false}),
                  PrintOutcome::Printed);
         QCOMPARE(ui.lastDocument.pages[0].ops[0].text, QStringLiteral("本店自定义 X"));
     }
@@ -256,25 +254,25 @@ private slots:
         RecordingReportUi ui;
         QCheckBox c1(QStringLiteral("报表设计"));
         c1.setChecked(true);
-        TGG::CheckReportDesignRight(&c1);
+        Printing::CheckReportDesignRight(&c1);
         QVERIFY(!c1.isChecked());
         QVERIFY(env->messages().last().contains(QStringLiteral("【代码：42】")));
         // even a request that asks for the editor prints
         PrintRequest r = saleRequest(QStringLiteral("销售票据-1.apt"));
         r.design = true;
-        QCOMPARE(TMain::PrintReport(r), PrintOutcome::Printed);
+        QCOMPARE(Printing::PrintReport(r), PrintOutcome::Printed);
         QCOMPARE(ui.opened.last(), QStringLiteral("preview:销售票据-1.apt"));
         // without the print right nothing happens
         env->exec(QStringLiteral("delete from gyqxmx where qxno=22"));
         ui.opened.clear();
-        QCOMPARE(TMain::PrintReport(r), PrintOutcome::Refused);
+        QCOMPARE(Printing::PrintReport(r), PrintOutcome::Refused);
         QVERIFY(ui.opened.isEmpty());
 
         env->exec(QStringLiteral("insert into gyqxmx(gyno,qxno) values(1001,22),(1001,42)"));
         c1.setChecked(true);
-        TGG::CheckReportDesignRight(&c1);
+        Printing::CheckReportDesignRight(&c1);
         QVERIFY(c1.isChecked());
-        QCOMPARE(TMain::PrintReport(r), PrintOutcome::Designed);
+        QCOMPARE(Printing::PrintReport(r), PrintOutcome::Designed);
         QCOMPARE(ui.opened.last(), QStringLiteral("design:销售票据-1.apt"));
     }
 
@@ -282,7 +280,7 @@ private slots:
     {
         openLines(5);
         RecordingReportUi ui;
-        QCOMPARE(TMain::PrintReport(saleRequest(QStringLiteral("销售票据-1.apt"))), PrintOutcome::Printed);
+        QCOMPARE(Printing::PrintReport(saleRequest(QStringLiteral("销售票据-1.apt"))), PrintOutcome::Printed);
         ReportPreview preview(ui.lastDocument, QStringLiteral("销售票据-1.apt"));
         preview.resize(900, 1000);
         QCOMPARE(preview.windowTitle(), QStringLiteral("打印预览 - 销售票据-1.apt"));

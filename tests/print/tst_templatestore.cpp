@@ -6,7 +6,7 @@
 #include "ReportEngine.h"
 #include "Sql.h"
 #include "TGGSZ.h"
-#include "TMain.h"
+#include "Printing.h"
 #include "TestEnv.h"
 #include <QDir>
 #include <QFile>
@@ -141,7 +141,7 @@ private slots:
         // and printing uses it
         G.ReportsInDb = 1;
         RecordingReportUi ui;
-        QCOMPARE(TMain::PrintReport({0, QStringLiteral("销售票据-1.apt"), {}, {}, false}), PrintOutcome::Printed);
+        QCOMPARE(Printing::PrintReport({0, QStringLiteral("销售票据-1.apt"), {}, {}, false}), PrintOutcome::Printed);
         QCOMPARE(ui.lastDocument.pages[0].ops[0].text, QStringLiteral("本店版式"));
 
         // a system template cannot be deleted

@@ -7,7 +7,7 @@
 #include "Grid.h"
 #include "ReportWindow.h"
 #include "Sql.h"
-#include "TGGSZ.h"
+#include "Session.h"
 #include "TMain.h"
 #include "TestEnv.h"
 #include <QAbstractItemView>
@@ -332,7 +332,7 @@ private slots:
         QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(env->messages().last(), L("没有数据可以进行操作,请先录入数据或进行数据查询!"));
         QCOMPARE(opened.size(), 1);
-        reports::OpenBillByNumber = &TGGSZ::OpenBillByNumber;
+        reports::OpenBillByNumber = &Session::OpenBillByNumber;
     }
 
     void checksStopTheQuery()
@@ -402,16 +402,16 @@ private slots:
         env->exec(L("insert into userfiles (userid,name) values (1001,'营业员') on conflict do nothing"));
         w.RunItem(L("N69"));
         QVERIFY(env->messages().last().contains(L("170")));
-        QVERIFY(!TMain::FindForm(L("Trxsspmx")));
+        QVERIFY(!FormRegistry::FindForm(L("Trxsspmx")));
         env->exec(L("insert into gyqxmx(gyno,qxno) values(1001,170)"));
         w.RunItem(L("N69"));
-        QWidget *f = TMain::FindForm(L("Trxsspmx"));
+        QWidget *f = FormRegistry::FindForm(L("Trxsspmx"));
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), L("销售商品明细分析报表"));
         w.RunItem(L("N69"));
         QCOMPARE(w.MdiArea->subWindowList().size(), 1);
         w.RunItem(L("N58"));
-        QVERIFY(!TMain::FindForm(L("Trcgdjyl")));
+        QVERIFY(!FormRegistry::FindForm(L("Trcgdjyl")));
         G.OperatorId = 1000;
     }
 

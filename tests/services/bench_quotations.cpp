@@ -5,7 +5,8 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "Numbers.h"
+#include "ServerTime.h"
 #include "Tdiy.h"
 #include "TestEnv.h"
 #include <QElapsedTimer>
@@ -133,14 +134,14 @@ private slots:
                     qFatal("conversion failed");
                 // the same statements bare: the quotation read, the products' costs, one header and 50 lines
                 t.restart();
-                TMain::SyncServerTime();
+                ServerTime::Sync();
                 {
                     Transaction tr(DM->CON1());
                     bare(L("select * from diy主表 where 单号=?"), {L("ZD01-B")});
                     bare(L("select 商品编号,数量,价格,保修说明 from diy明细 where 单号=? and 商品编号<>0 order by autoid"), {L("ZD01-B")});
                     bare(L("select 商品编号,平均价 from 商品资料 where 商品编号 between 1 and 50 order by 商品编号 for update"));
-                    const QString no = TMain::NewBillNo(L("XS"), L("销售主表"), L("单号"));
-                    const QString serial = TMain::NewSerialNo(L("销售主表"), L("流水号"));
+                    const QString no = Numbers::NewBillNo(L("XS"), L("销售主表"), L("单号"));
+                    const QString serial = Numbers::NewSerialNo(L("销售主表"), L("流水号"));
                     Sql::exec(DM->CON1(), L("insert into 销售主表(shopid,单号,流水号,录入日期,销售日期,销售仓库,销售员,操作员,客户编号,联系电话,联系地址,收款期限,备注,销售总额,实收金额,销售成本)"
                                             "values(1,?,?,now(),now(),1,1,1000,1,'0755','深圳',0,'x',750,750,500)"),
                               {no, serial});

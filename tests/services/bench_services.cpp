@@ -6,7 +6,7 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "ServerTime.h"
 #include "TestEnv.h"
 #include "Twx.h"
 #include "Twxyj.h"
@@ -132,7 +132,7 @@ private slots:
                 lines.setValue(L("成本"), L("10"));
                 lines.post();
             }
-            TMain::SyncServerTime();
+            ServerTime::Sync();
             QElapsedTimer t;
             t.start();
             {

@@ -19,6 +19,7 @@
 #include "Twx.h"
 #include "Tywgj.h"
 #include "Walk.h"
+#include "ServerTime.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -129,7 +130,7 @@ private slots:
     }
     void cleanup()
     {
-        delete TMain::FindForm(L("TGGXZ"));
+        delete FormRegistry::FindForm(L("TGGXZ"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         env.reset();
     }
@@ -143,7 +144,7 @@ private slots:
         Walk::click(f.b2);
         QCOMPARE(f.road().state(), int(Archive::New));
         QVERIFY(f.road().text(L("流水号")).startsWith(L("№：01")));
-        TMain::SyncServerTime();
+        ServerTime::Sync();
         QCOMPARE(f.road().value(L("销售日期")).toDate(), G.ServerDate);
         QCOMPARE(f.road().value(L("录入日期")).toDate(), G.ServerDate);
         // the number box takes no more than the follow-up list's number holds
@@ -490,7 +491,7 @@ private slots:
 
         // a double click on the row opens its repair job on that number
         QVERIFY(Walk::doubleClickRow(f.gv1, 0));
-        auto *opened = qobject_cast<Twx *>(TMain::FindForm(L("Twx")));
+        auto *opened = qobject_cast<Twx *>(FormRegistry::FindForm(L("Twx")));
         QVERIFY(opened && opened != &job);
         QCOMPARE(opened->road().number(), no);
         QCOMPARE(opened->road().list.recordCount(), 1);

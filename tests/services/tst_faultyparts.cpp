@@ -5,7 +5,7 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "ServerTime.h"
 #include "TestEnv.h"
 #include "Twjfx.h"
 #include <QComboBox>
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(f.road().number().startsWith(L("FX")));
         QTest::mouseClick(f.b5, Qt::LeftButton);
         QCOMPARE(f.road().text(L("其它备注")), L("客户已经取回"));
-        TMain::SyncServerTime();
+        ServerTime::Sync();
         QCOMPARE(f.road().value(L("返还日期")).toDate(), G.ServerDate);
         QTest::mouseClick(f.b2, Qt::LeftButton);
         QCOMPARE(env->messages().last(), L("修改坏件返修成功~!"));

@@ -6,7 +6,6 @@
 #include "ReportEngine.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
 #include "TestEnv.h"
 #include "Tpaymoney.h"
 #include "Tywwb.h"

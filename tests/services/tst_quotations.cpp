@@ -9,7 +9,7 @@
 #include "Sql.h"
 #include "TDM.h"
 #include "TGGXZ.h"
-#include "TMain.h"
+#include "FormRegistry.h"
 #include "Tdiy.h"
 #include "TestEnv.h"
 #include "Tywbj.h"
@@ -66,7 +66,7 @@ class TstQuotations : public QObject {
     {
         return money(L("select coalesce(sum(数量),0) from 仓库库存 where 商品编号=? and 仓库=?"), {product, warehouse});
     }
-    static TGGXZ *dialog() { return qobject_cast<TGGXZ *>(TMain::FindForm(L("TGGXZ"))); }
+    static TGGXZ *dialog() { return qobject_cast<TGGXZ *>(FormRegistry::FindForm(L("TGGXZ"))); }
 
     // Fills the focused slot with a product through the selection dialog.
     void fillSlot(Tdiy &f, const QString &category, const QString &product, const char *qty, const char *price)
@@ -113,7 +113,7 @@ private slots:
     }
     void cleanup()
     {
-        delete TMain::FindForm(L("TGGXZ"));
+        delete FormRegistry::FindForm(L("TGGXZ"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         env.reset();
     }

@@ -5,7 +5,7 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "ServerTime.h"
 #include "TestEnv.h"
 #include "Tpaymoney.h"
 #include "Twx.h"
@@ -178,7 +178,7 @@ private slots:
         QTest::mouseClick(f.b2, Qt::LeftButton);
         QCOMPARE(f.road().state(), int(Archive::New));
         QVERIFY(f.road().number().startsWith(L("BZ")));
-        TMain::SyncServerTime();
+        ServerTime::Sync();
         const QDate due = G.ServerDate.addDays(3);
         QCOMPARE(f.road().value(L("规定日期")).toDate(), due);
         QCOMPARE(f.road().value(L("完成日期")).toDate(), due);

@@ -2,7 +2,7 @@
 #include "Globals.h"
 #include "LocalSettings.h"
 #include "Sql.h"
-#include "TMain.h"
+#include "ProgramEnd.h"
 #include "Tlogin.h"
 #include <QDeadlineTimer>
 #include <QFile>
@@ -139,8 +139,8 @@ TestEnv::TestEnv()
 
     G = Globals();
     // ending the program only raises the flag: the test reads it
-    TMain::ResetTerminated();
-    TMain::SetTerminateHook([] {});
+    ProgramEnd::ResetTerminated();
+    ProgramEnd::SetTerminateHook([] {});
     G.AppDir = home();
     G.BmpDir = G.AppDir + QStringLiteral("Images/Bmp/");
     G.IniPath = LocalSettings::MainIniPath(G.AppDir);

@@ -13,6 +13,7 @@
 #include "Tpaymoney.h"
 #include "Txscc.h"
 #include "Walk.h"
+#include "FormRegistry.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -250,16 +251,16 @@ private slots:
         // the broken connection is said once, and opening it again fails
         QCOMPARE(env->messages().texts(), (QStringList{QStringLiteral("读取数据不成功：") + Question,
                                                        QStringLiteral("重新连接数据库服务器失败,请检查网络或服务器是否已经启动~!")}));
-        QVERIFY(!TMain::FindForm(QStringLiteral("Txscc")));
+        QVERIFY(!FormRegistry::FindForm(QStringLiteral("Txscc")));
         // still stopped: the read failure is said as such, without a second question
         w.RunItem(QStringLiteral("jx6"));
         QVERIFY(env->messages().last().startsWith(QStringLiteral("从主机服务器读取数据不成功")));
         QCOMPARE(int(env->messages().texts().filter(QStringLiteral("是否重新连接")).size()), 1);
-        QVERIFY(!TMain::FindForm(QStringLiteral("Txscc")));
+        QVERIFY(!FormRegistry::FindForm(QStringLiteral("Txscc")));
         startServer();
         env->exec(QStringLiteral("insert into 销售主表(单号,客户编号,shopid) values ('XS01-202601011001',5,1)"));
         w.RunItem(QStringLiteral("jx6"));
-        auto *f = qobject_cast<Txscc *>(TMain::FindForm(QStringLiteral("Txscc")));
+        auto *f = qobject_cast<Txscc *>(FormRegistry::FindForm(QStringLiteral("Txscc")));
         QVERIFY(f);
         QCOMPARE(f->road().header.recordCount(), 1);
         checkInvariants();

@@ -7,6 +7,8 @@
 #include "TMain.h"
 #include "TestEnv.h"
 #include "Txscc.h"
+#include "Messages.h"
+#include "Session.h"
 #include <QtTest>
 
 #include "Libraries.h"
@@ -21,7 +23,7 @@ class TstOpenBill : public QObject {
     {
         env->exec(QStringLiteral("insert into 销售主表(单号,客户编号,销售仓库,shopid,录入日期) values(?,0,1,?,now())"), {no, shop});
     }
-    Txscc *openForm() { return qobject_cast<Txscc *>(TMain::FindForm(QStringLiteral("Txscc"))); }
+    Txscc *openForm() { return qobject_cast<Txscc *>(FormRegistry::FindForm(QStringLiteral("Txscc"))); }
 
 private slots:
     void initTestCase() { registerTradeForms(); }
@@ -43,14 +45,14 @@ private slots:
     void numberOpensItsFormWithOnlyThatDocument()
     {
         G.ShopWhereFilter = QStringLiteral(" where  shopid=1 ");
-        TGGSZ::OpenBillByNumber(QStringLiteral("XS01-202612121002"));   // another organisation's
+        Session::OpenBillByNumber(QStringLiteral("XS01-202612121002"));   // another organisation's
         Txscc *f = openForm();
         QVERIFY(f);
         QCOMPARE(f->road().header.recordCount(), 1);
         QCOMPARE(f->road().billNo(), QStringLiteral("XS01-202612121002"));
         QCOMPARE(G.OpenBillPending, 0);
         // a second number only brings the open form forward; it keeps what it shows
-        TGGSZ::OpenBillByNumber(QStringLiteral("XS01-202612121003"));
+        Session::OpenBillByNumber(QStringLiteral("XS01-202612121003"));
         QCOMPARE(openForm(), f);
         QCOMPARE(f->road().billNo(), QStringLiteral("XS01-202612121002"));
     }
@@ -62,7 +64,7 @@ private slots:
         Txscc *f = openForm();
         QCOMPARE(f->road().header.recordCount(), 2);   // the organisation's list
         f->b2Click();
-        TGGSZ::OpenBillByNumber(QStringLiteral("XS01-202612121001"));
+        Session::OpenBillByNumber(QStringLiteral("XS01-202612121001"));
         QCOMPARE(env->messages().last(), QStringLiteral("（销售业务）业务正在进行中,不能执行本操作~!"));
         QCOMPARE(f->road().state(), int(DocumentRoad::New));
     }
@@ -78,7 +80,7 @@ private slots:
     void numbersOfNoKindOpenNothing()
     {
         QFETCH(QString, number);
-        TGGSZ::OpenBillByNumber(number);
+        Session::OpenBillByNumber(number);
         QVERIFY(!openForm());
         QVERIFY(env->messages().shown.isEmpty());
         QCOMPARE(G.OpenBillPending, 0);
@@ -88,7 +90,7 @@ private slots:
     {
         env->exec(QStringLiteral("insert into userfiles(userid,name,nameid,password) overriding system value values(1001,'张三','zs','')"));
         G.OperatorId = 1001;
-        TGGSZ::OpenBillByNumber(QStringLiteral("XS01-202612121001"));
+        Session::OpenBillByNumber(QStringLiteral("XS01-202612121001"));
         QVERIFY(!openForm());
         QVERIFY(env->messages().last().contains(QStringLiteral("【代码：18】")));
         QCOMPARE(G.OpenBillPending, 0);
@@ -99,8 +101,8 @@ private slots:
         QCOMPARE(TGGSZ::BillClassForNumber(QStringLiteral("XS0120261212")), QStringLiteral("Txscc"));
         QCOMPARE(TGGSZ::BillClassForNumber(QStringLiteral("BZ01-202612121001")), QStringLiteral("Twx"));
         FormRegistry::Unregister(QStringLiteral("Tcgjc"));
-        TGGSZ::OpenBillByNumber(QStringLiteral("CG01-202612121001"));
-        QCOMPARE(env->messages().last(), TMain::NotInstalledText());
+        Session::OpenBillByNumber(QStringLiteral("CG01-202612121001"));
+        QCOMPARE(env->messages().last(), Messages::NotInstalledText());
     }
 };
 

@@ -4,7 +4,6 @@
 #include "Globals.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
 #include "TestEnv.h"
 #include "Tpaymoney.h"
 #include "Txscc.h"

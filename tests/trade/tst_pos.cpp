@@ -7,6 +7,8 @@
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
+#include "FormRegistry.h"
+#include "ProgramEnd.h"
 #include <QToolBar>
 #include "TestEnv.h"
 #include "Tposjs.h"
@@ -113,7 +115,7 @@ private slots:
         QVERIFY(f->Refused());
         QCOMPARE(env->messages().last(), message);
         QTRY_VERIFY(!alive);               // the screen closed without asking
-        QVERIFY(!TMain::Terminated());     // the program goes on
+        QVERIFY(!ProgramEnd::Terminated());     // the program goes on
         QCOMPARE(env->messages().texts().size(), 1);
     }
 
@@ -126,12 +128,12 @@ private slots:
         w.show();
         w.RunItem(QStringLiteral("jx4"));
         QCOMPARE(env->messages().last(), QStringLiteral("POS默认销售仓库非属本机构，为免操作错误，POS销售窗口将不会打开，请重新设置本系统POS默认资料或更换操作员登录后再进入"));
-        QTRY_VERIFY(!TMain::FindForm(QStringLiteral("Tposxs")));
+        QTRY_VERIFY(!FormRegistry::FindForm(QStringLiteral("Tposxs")));
         QTRY_VERIFY(w.MdiArea->subWindowList().isEmpty()
                     || std::all_of(w.MdiArea->subWindowList().cbegin(), w.MdiArea->subWindowList().cend(),
                                    [](QMdiSubWindow *s) { return !qobject_cast<Tposxs *>(s->widget()); }));
         QVERIFY(w.CB1->isVisible());
-        QVERIFY(!TMain::Terminated());
+        QVERIFY(!ProgramEnd::Terminated());
     }
 
     void theScreenTakesTheMainWindowWhileItIsOpen()
@@ -139,20 +141,20 @@ private slots:
         TMain w;
         w.show();
         w.RunItem(QStringLiteral("jx4"));
-        auto *f = qobject_cast<Tposxs *>(TMain::FindForm(QStringLiteral("Tposxs")));
+        auto *f = qobject_cast<Tposxs *>(FormRegistry::FindForm(QStringLiteral("Tposxs")));
         QVERIFY(f);
         QVERIFY(w.CB1->isHidden());
         QTRY_VERIFY(f->parentWidget()->isMaximized());
         // a second choice brings the open screen forward
         w.RunItem(QStringLiteral("jx4"));
-        QCOMPARE(TMain::FindForm(QStringLiteral("Tposxs")), f);
+        QCOMPARE(FormRegistry::FindForm(QStringLiteral("Tposxs")), f);
         env->messages().answer(false);
         f->ExitClick();
-        QVERIFY(TMain::FindForm(QStringLiteral("Tposxs")));
+        QVERIFY(FormRegistry::FindForm(QStringLiteral("Tposxs")));
         f->ExitClick();
         QCOMPARE(env->messages().last(), QStringLiteral("是否退出POS销售系统? 选择 OK 确定、Cencel 取消！"));
         QVERIFY(w.CB1->isVisible());
-        QTRY_VERIFY(!TMain::FindForm(QStringLiteral("Tposxs")));
+        QTRY_VERIFY(!FormRegistry::FindForm(QStringLiteral("Tposxs")));
     }
 
     void scansMergeOnlyAtTheSamePriceAndDiscount()

@@ -5,8 +5,8 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TGG.h"
-#include "TMain.h"
+#include "FormRegistry.h"
+#include "Session.h"
 #include "TXlh.h"
 #include "TestEnv.h"
 #include "Txscc.h"
@@ -45,7 +45,7 @@ class TstSerials : public QObject {
         f.b2Click();
         return f.road().state() == DocumentRoad::Browse ? no : QString();
     }
-    static TXlh *window() { return qobject_cast<TXlh *>(TMain::FindForm(QStringLiteral("TXlh"))); }
+    static TXlh *window() { return qobject_cast<TXlh *>(FormRegistry::FindForm(QStringLiteral("TXlh"))); }
     // 录入 of one serial in the open window
     void record(TXlh *w, const QString &serial)
     {
@@ -210,7 +210,7 @@ private slots:
         const QString no = QStringLiteral("CG01-202601011001");
         env->exec(QStringLiteral("insert into 采购主表(单号,供应商,采购仓库,采购日期,实付金额,录入日期) values(?,6,1,current_date,20,current_date)"), {no});
         env->exec(QStringLiteral("insert into 采购明细(单号,商品编号,数量,价格) values(?,1,2,10)"), {no});
-        TGG::ShowSerialNumbers(no, QStringLiteral("鼠标"), 2, 0, 1);
+        Session::ShowSerialNumbers(no, QStringLiteral("鼠标"), 2, 0, 1);
         TXlh *w = window();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("序列号进仓录入"));
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(text(QStringLiteral("select string_agg(序列号, ',') from 商品序列")), QStringLiteral("IN1"));
 
         // a quantity of 0 handed over records nothing
-        TGG::ShowSerialNumbers(QStringLiteral("XX01-202601011001"), QStringLiteral("鼠标"), 0, 0, 1);
+        Session::ShowSerialNumbers(QStringLiteral("XX01-202601011001"), QStringLiteral("鼠标"), 0, 0, 1);
         record(w, QStringLiteral("IN3"));
         QCOMPARE(env->messages().last(), QStringLiteral("录入数量不能为 0 ,请检查业务传递参数~!"));
     }

@@ -13,6 +13,8 @@
 #include "Walk.h"
 #include "TradeBill.h"
 #include "Txscc.h"
+#include "BillStates.h"
+#include "FormRegistry.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -64,7 +66,7 @@ class TstTradeBills : public QObject {
                          "where l.商品编号=k.商品编号 and l.进出仓=k.仓库)")), 0);
         QCOMPARE(count(L("select count(*) from 商品流通 where 类型='库存调整'")), 0);
     }
-    static TGGXZ *dialog() { return qobject_cast<TGGXZ *>(TMain::FindForm(L("TGGXZ"))); }
+    static TGGXZ *dialog() { return qobject_cast<TGGXZ *>(FormRegistry::FindForm(L("TGGXZ"))); }
 
     // A new document of the form's kind with its partner, person and lines, saved.
     QString save(TradeBill &f, std::initializer_list<ProductPick> lines)
@@ -150,7 +152,7 @@ private slots:
     }
     void cleanup()
     {
-        delete TMain::FindForm(L("TGGXZ"));
+        delete FormRegistry::FindForm(L("TGGXZ"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         env.reset();
     }
@@ -336,7 +338,7 @@ private slots:
         // an audited order refuses 修改
         const QString other = save(o, {product(1, "鼠标", "50", "2")});
         env->exec(L("update 业务审核 set 审核=-1 where 单号=?"), {other});
-        TMain::ShowAuditState(o.auditBadge, other);
+        BillStates::ShowAuditState(o.auditBadge, other);
         o.b3Click();
         QCOMPARE(o.road().state(), int(DocumentRoad::Browse));
     }
@@ -465,10 +467,10 @@ private slots:
         G.OperatorId = 1001;
         w.RunItem(item);
         QVERIFY(env->messages().last().contains(L("【代码：%1】").arg(right)));
-        QVERIFY(!TMain::FindForm(form));
+        QVERIFY(!FormRegistry::FindForm(form));
         env->exec(L("insert into gyqxmx(gyno,qxno) values(1001,?)"), {right});
         w.RunItem(item);
-        QWidget *f = TMain::FindForm(form);
+        QWidget *f = FormRegistry::FindForm(form);
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), caption);
         QVERIFY(qobject_cast<QMdiSubWindow *>(f->parentWidget()));

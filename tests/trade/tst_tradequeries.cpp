@@ -185,7 +185,7 @@ private slots:
         if (const QByteArray shots = qgetenv("KORVANE_SHOTS"); !shots.isEmpty())
             f.grab().save(QString::fromUtf8(shots) + L("/Tcgcs.png"));
         QVERIFY(Walk::doubleClickRow(f.G1, 0));
-        QVERIFY(TMain::FindForm(L("Tcgjc")));
+        QVERIFY(FormRegistry::FindForm(L("Tcgjc")));
     }
 
     void salesWindowKeepsTheScope()
@@ -243,7 +243,7 @@ private slots:
         QVERIFY(files.proposed.value(0).startsWith(L("进销商品查询资料")));
         QVERIFY(QFile::exists(out.filePath(L("lines.xlsx"))));
         QVERIFY(Walk::doubleClickRow(f.G1, 0));
-        QVERIFY(TMain::FindForm(L("Txscc")));
+        QVERIFY(FormRegistry::FindForm(L("Txscc")));
     }
 
     void registeredUnderTheMenu()
@@ -251,7 +251,7 @@ private slots:
         for (const char *c : {"Tcgcs", "Txscs", "Tjxcx"})
             QVERIFY(FormRegistry::Has(L(c)));
         w->OpenForm(L("Txscs"));
-        QVERIFY(qobject_cast<TradeQueryWindow *>(TMain::FindForm(L("Txscs"))));
+        QVERIFY(qobject_cast<TradeQueryWindow *>(FormRegistry::FindForm(L("Txscs"))));
     }
 };
 

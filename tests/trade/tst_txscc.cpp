@@ -5,7 +5,6 @@
 #include "Skins.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
 #include "TestEnv.h"
 #include "Txscc.h"
 #include "Walk.h"

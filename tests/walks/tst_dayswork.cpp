@@ -78,7 +78,7 @@ class TstDaysWork : public QObject {
                 Walk::click(b);
                 break;
             }
-        return qobject_cast<F *>(TMain::FindForm(QString::fromLatin1(form)));
+        return qobject_cast<F *>(FormRegistry::FindForm(QString::fromLatin1(form)));
     }
     static void shot(QWidget &w, const char *name)
     {
@@ -127,7 +127,7 @@ private slots:
         w.showNormal();
         w.resize(1280, 860);
         QApplication::setActiveWindow(&w);
-        auto *nav = qobject_cast<TDH *>(TMain::FindForm(L("TDH")));
+        auto *nav = qobject_cast<TDH *>(FormRegistry::FindForm(L("TDH")));
         QVERIFY(nav);
         shot(w, "main-navigation");
 

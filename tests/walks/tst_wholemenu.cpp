@@ -106,9 +106,9 @@ private slots:
             });
             closer.start(50);
             a->trigger();
-            (void)QTest::qWaitFor([&] { return TMain::FindForm(form) || asked.contains(form); }, 10000);
+            (void)QTest::qWaitFor([&] { return FormRegistry::FindForm(form) || asked.contains(form); }, 10000);
             closer.stop();
-            if (!TMain::FindForm(form) && !asked.contains(form))
+            if (!FormRegistry::FindForm(form) && !asked.contains(form))
                 notOpened << QString::fromLatin1(i.name) + QLatin1Char('=') + form + QLatin1Char('(')
                                  + env->messages().texts().join(QLatin1Char('|')) + QLatin1Char(')');
             env->messages().clear();
@@ -169,7 +169,7 @@ private slots:
         Walk::click(exitOf(form));   // a question (the counter's) is answered OK
         QTRY_VERIFY2(!frame, qPrintable(name));
         QVERIFY(formWindows(w).isEmpty());
-        QVERIFY(!TMain::FindForm(name));
+        QVERIFY(!FormRegistry::FindForm(name));
         // chosen again: one window
         choose(w, item, toolBar);
         QTRY_COMPARE(formWindows(w).size(), 1);

@@ -6,7 +6,7 @@
 #include "Sql.h"
 #include "TDM.h"
 #include "TGGXZ.h"
-#include "TMain.h"
+#include "FormRegistry.h"
 #include "TestEnv.h"
 #include "Transfer.h"
 #include "Walk.h"
@@ -107,7 +107,7 @@ private slots:
     }
     void cleanup()
     {
-        delete TMain::FindForm(L("TGGXZ"));
+        delete FormRegistry::FindForm(L("TGGXZ"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         env.reset();
     }
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(f.road().header.integer(L("调入仓")), 2);
         f.road().header.setValue(L("经手人"), 1);
         f.OpenGoodsPicker();
-        auto *d = qobject_cast<TGGXZ *>(TMain::FindForm(L("TGGXZ")));
+        auto *d = qobject_cast<TGGXZ *>(FormRegistry::FindForm(L("TGGXZ")));
         QVERIFY(d && d->isVisible());
         QCOMPARE(G.SelectCode, 49);
         for (int r = 0; r < d->qGoods.recordCount(); ++r)

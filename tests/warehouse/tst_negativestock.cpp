@@ -7,6 +7,7 @@
 #include "TMain.h"
 #include "TestEnv.h"
 #include "Tspgz.h"
+#include "FormRegistry.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -126,14 +127,14 @@ private slots:
         // the clean-up of the menu item
         QCOMPARE(Sql::toInt(env->scalar(L("select count(*) from 仓库库存 where 仓库 is null or 数量 is null"))), 0);
         QCOMPARE(Sql::toInt(env->scalar(L("select count(*) from 商品资料 where 库存 is null"))), 0);
-        auto *f = qobject_cast<Tspgz *>(TMain::FindForm(L("Tspgz")));
+        auto *f = qobject_cast<Tspgz *>(FormRegistry::FindForm(L("Tspgz")));
         QVERIFY(f);
         for (f->stock.first(); !f->stock.eof() && f->stock.integer(L("商品编号")) != 1;)
             f->stock.next();
         f->b4Click();
         QCOMPARE(f->ledger.recordCount(), 3);
         f->Gv2DblClick(2);
-        QVERIFY(TMain::FindForm(L("Tckll")));
+        QVERIFY(FormRegistry::FindForm(L("Tckll")));
     }
 };
 

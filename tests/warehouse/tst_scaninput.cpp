@@ -6,7 +6,6 @@
 #include "Grid.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
 #include "TestEnv.h"
 #include "Tpdcz.h"
 #include "Walk.h"

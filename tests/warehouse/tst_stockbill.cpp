@@ -8,7 +8,7 @@
 #include "StockBill.h"
 #include "TDM.h"
 #include "TGGXZ.h"
-#include "TMain.h"
+#include "FormRegistry.h"
 #include "TestEnv.h"
 #include "Walk.h"
 #include <QComboBox>
@@ -93,7 +93,7 @@ private slots:
     }
     void cleanup()
     {
-        delete TMain::FindForm(L("TGGXZ"));
+        delete FormRegistry::FindForm(L("TGGXZ"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         env.reset();
     }
@@ -285,7 +285,7 @@ private slots:
         f.b2Click();
         fillHeader(f);
         f.OpenGoodsPicker();
-        auto *d = qobject_cast<TGGXZ *>(TMain::FindForm(L("TGGXZ")));
+        auto *d = qobject_cast<TGGXZ *>(FormRegistry::FindForm(L("TGGXZ")));
         QVERIFY(d && d->isVisible());
         QCOMPARE(G.PriceMode, 2);
         QCOMPARE(d->CurrentPage(), TGGXZ::ProductsPage);

@@ -5,7 +5,7 @@
 #include "Sql.h"
 #include "Stocktake.h"
 #include "TDM.h"
-#include "TMain.h"
+#include "FormRegistry.h"
 #include "TestEnv.h"
 #include "Walk.h"
 #include <QAction>
@@ -76,7 +76,7 @@ private slots:
     }
     void cleanup()
     {
-        delete TMain::FindForm(L("TGGXZ"));
+        delete FormRegistry::FindForm(L("TGGXZ"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         env.reset();
     }

@@ -3,7 +3,7 @@
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "StockBill.h"
-#include "TGGSZ.h"
+#include "Session.h"
 #include "Tczrz.h"
 #include "TMain.h"
 #include "TestEnv.h"
@@ -54,8 +54,8 @@ private slots:
         // the document asked for belongs to another organisation
         env->exec(QStringLiteral("insert into %1(单号,shopid) values(?,2),(?,1)").arg(header), {mine, other});
         G.ShopWhereFilter = QStringLiteral(" where  shopid=1 ");
-        TGGSZ::OpenBillByNumber(mine);
-        auto *f = qobject_cast<StockBill *>(TMain::FindForm(className));
+        Session::OpenBillByNumber(mine);
+        auto *f = qobject_cast<StockBill *>(FormRegistry::FindForm(className));
         QVERIFY(f);
         QCOMPARE(f->road().header.recordCount(), 1);
         QCOMPARE(f->road().billNo(), mine);
@@ -64,7 +64,7 @@ private slots:
 
         // a form that is editing refuses another number
         f->b2Click();
-        TGGSZ::OpenBillByNumber(other);
+        Session::OpenBillByNumber(other);
         QVERIFY(env->messages().last().contains(QStringLiteral("业务正在进行中")));
         QCOMPARE(f->road().state(), int(DocumentRoad::New));
     }
@@ -92,10 +92,10 @@ private slots:
         G.OperatorId = 1001;
         w->RunItem(item);
         QVERIFY(env->messages().last().contains(QStringLiteral("【代码：%1】").arg(right)));
-        QVERIFY(!TMain::FindForm(form));
+        QVERIFY(!FormRegistry::FindForm(form));
         env->exec(QStringLiteral("insert into gyqxmx(gyno,qxno) values(1001,?)"), {right});
         w->RunItem(item);
-        QWidget *f = TMain::FindForm(form);
+        QWidget *f = FormRegistry::FindForm(form);
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), caption);
         G.OperatorId = 1000;
@@ -121,8 +121,8 @@ private slots:
         }
         const QString line = env->scalar(QStringLiteral("select 操作流程 from 操作流程")).toString();
         QCOMPARE(line, QStringLiteral("新增仓库报损单据（%1）").arg(no));
-        TGGSZ::OpenBillByNumber(OperatorLog::NumberOfLine(line));
-        auto *f = qobject_cast<StockBill *>(TMain::FindForm(QStringLiteral("Tcksy")));
+        Session::OpenBillByNumber(OperatorLog::NumberOfLine(line));
+        auto *f = qobject_cast<StockBill *>(FormRegistry::FindForm(QStringLiteral("Tcksy")));
         QVERIFY(f);
         QCOMPARE(f->road().billNo(), no);
         QCOMPARE(f->road().lines.recordCount(), 1);

@@ -1,16 +1,19 @@
 // Printing from templates: loading a template for the report engine and the
 // print road that every document form follows.
 #include "DataSet.h"
+#include "Printing.h"
+#include "Guards.h"
+#include "Messages.h"
+#include "Session.h"
 #include "Globals.h"
 #include "ReportEngine.h"
 #include "Sql.h"
 #include "TDM.h"
-#include "TMain.h"
-#include "Tlogin.h"
+#include <QCheckBox>
 
 namespace core {
 
-bool TMain::PrepareReport(const QString &name)
+bool Printing::PrepareReport(const QString &name)
 {
     ReportEngine &engine = ReportEngine::instance();
     QString error;
@@ -21,17 +24,17 @@ bool TMain::PrepareReport(const QString &name)
             RptDoc.openSql(DM->CON1(), QStringLiteral("select * from AcRpt where lower(RptName)=lower(?)"), {name});
         } catch (const DbError &e) {
             engine.unload();
-            ShowInfo(e.text);
+            Messages::ShowInfo(e.text);
             return false;
         }
         // no row: the print stops here rather than using whatever was loaded before
-        if (NoDataToOperate(RptDoc)) {
+        if (Guards::NoDataToOperate(RptDoc)) {
             engine.unload();
             return false;
         }
         if (!engine.loadDocument(RptDoc.text(QStringLiteral("RptName")), RptDoc.value(QStringLiteral("AcRptDoc")).toByteArray(), &error)) {
             engine.unload();
-            ShowInfo(QStringLiteral("打印报表（") + name + QStringLiteral("）不能读取：") + error);
+            Messages::ShowInfo(QStringLiteral("打印报表（") + name + QStringLiteral("）不能读取：") + error);
             return false;
         }
         engine.bindRow(RptDoc.integer(QStringLiteral("autoid")));
@@ -40,7 +43,7 @@ bool TMain::PrepareReport(const QString &name)
         ReportEngine::InstallDefaultTemplate(name);
         if (!engine.loadFile(ReportEngine::TemplateFolder() + name, &error)) {
             engine.unload();
-            ShowInfo(error);
+            Messages::ShowInfo(error);
             return false;
         }
     }
@@ -54,11 +57,11 @@ bool TMain::PrepareReport(const QString &name)
     return true;
 }
 
-PrintOutcome TMain::PrintReport(const PrintRequest &request)
+PrintOutcome Printing::PrintReport(const PrintRequest &request)
 {
-    if (request.right > 0 && !Tlogin::CheckRight(request.right))
+    if (request.right > 0 && !Session::CheckRight(request.right))
         return PrintOutcome::Refused;
-    if (!PrepareReport(request.templateName))
+    if (!Printing::PrepareReport(request.templateName))
         return PrintOutcome::NoTemplate;
     ReportEngine &engine = ReportEngine::instance();
     engine.clearDataSets();
@@ -66,7 +69,7 @@ PrintOutcome TMain::PrintReport(const PrintRequest &request)
         engine.addDataSet(d.first, d.second);
     for (const auto &v : request.variables)
         engine.setVariable(v.first, v.second);
-    if (request.design && Tlogin::CheckRight(42)) {
+    if (request.design && Session::CheckRight(42)) {
         ReportUi::current().design(engine);
         return PrintOutcome::Designed;
     }
@@ -78,4 +81,10 @@ PrintOutcome TMain::PrintReport(const PrintRequest &request)
     return PrintOutcome::Printed;
 }
 
+
+void Printing::CheckReportDesignRight(QCheckBox *box)
+{
+    if (box->isChecked() && !Session::CheckRight(42))
+        box->setChecked(false);
+}
 } // namespace core

@@ -1,30 +1,31 @@
-// The grid services of the login form that every list, document and report uses.
+// The grid services every list, document and report uses.
 #include "DataSet.h"
+#include "GridTools.h"
+#include "Messages.h"
+#include "ServerTime.h"
 #include "FileChooser.h"
 #include "Globals.h"
 #include "Grid.h"
-#include "TMain.h"
-#include "Tlogin.h"
 #include <QDir>
 #include <QFileInfo>
 
 namespace core {
 
-QString Tlogin::GridLayoutPath(const QString &name)
+QString GridTools::GridLayoutPath(const QString &name)
 {
     return G.AppDir + QStringLiteral("data/") + name + QStringLiteral(".ini");
 }
 
-bool Tlogin::RestoreGridLayout(Grid *view, const QString &name)
+bool GridTools::RestoreGridLayout(Grid *view, const QString &name)
 {
     return view && view->restoreLayout(GridLayoutPath(name));
 }
 
-bool Tlogin::SaveGridLayout(Grid *view, const QString &name)
+bool GridTools::SaveGridLayout(Grid *view, const QString &name)
 {
     if (!view)
         return false;
-    if (TMain::AskCancelled(QStringLiteral("是否保存现有的表格模式(显示栏目、宽度等)，下次打开表格将以此布局模式显示~！")))
+    if (Messages::AskCancelled(QStringLiteral("是否保存现有的表格模式(显示栏目、宽度等)，下次打开表格将以此布局模式显示~！")))
         return false;
     const QString path = GridLayoutPath(name);
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -32,7 +33,7 @@ bool Tlogin::SaveGridLayout(Grid *view, const QString &name)
     return true;
 }
 
-void Tlogin::SetMoneyFormat(Grid *view, int fieldIndex)
+void GridTools::SetMoneyFormat(Grid *view, int fieldIndex)
 {
     if (!view || !view->dataSet())
         return;
@@ -41,9 +42,9 @@ void Tlogin::SetMoneyFormat(Grid *view, int fieldIndex)
         view->model()->setFieldFormat(field, G.MoneyFormatSigned);
 }
 
-bool Tlogin::SaveGridAsExcel(Grid *grid, const QString &title)
+bool GridTools::SaveGridAsExcel(Grid *grid, const QString &title)
 {
-    if (!grid || TMain::SyncServerTime())
+    if (!grid || ServerTime::Sync())
         return false;
     // a title such as 变动/流通 must not turn into a folder
     QString proposed = title + QStringLiteral(" (") + G.ShopName + QStringLiteral(") ") + G.ServerDateText;
@@ -56,7 +57,7 @@ bool Tlogin::SaveGridAsExcel(Grid *grid, const QString &title)
     G.TmpText5 = file;
     QString error;
     if (!grid->exportXlsx(file, title, &error)) {
-        TMain::ShowInfo(QStringLiteral("导出EXCEL文件不成功：") + error);
+        Messages::ShowInfo(QStringLiteral("导出EXCEL文件不成功：") + error);
         return false;
     }
     return true;

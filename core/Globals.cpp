@@ -1,0 +1,7 @@
+#include "Globals.h"
+
+namespace core {
+
+Globals G;
+
+} // namespace core
