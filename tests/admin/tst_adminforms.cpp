@@ -2,7 +2,7 @@
 // TGGSZ, the log window, and the menu items that open them. With
 // KORVANE_SHOTS set, each page is also saved there as a picture.
 #include "AdminFixture.h"
-#include "CoreForms.h"
+#include "SystemForms.h"
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "Grid.h"
@@ -47,7 +47,7 @@ class TstAdminForms : public QObject {
     int n(const QString &sql, const QVariantList &p = {}) { return count(*env, sql, p); }
 
 private slots:
-    void initTestCase() { registerCoreForms(); }
+    void initTestCase() { registerSystemForms(); }
     void init()
     {
         env = std::make_unique<TestEnv>();

@@ -3,7 +3,7 @@
 // rows point at it, the run-mode settings of the test server, a main window
 // and a fixed workstation identity.
 
-#include "CoreForms.h"
+#include "SystemForms.h"
 #include "Globals.h"
 #include "LocalSettings.h"
 #include "Sql.h"

@@ -1,6 +1,6 @@
 // The login form on the test server: account sets, operators, passwords,
 // codes, run modes, the login globals and the change of operator.
-#include "CoreForms.h"
+#include "SystemForms.h"
 #include "LoginFixture.h"
 #include "LocalSettings.h"
 #include "OperatorPassword.h"
@@ -40,7 +40,7 @@ class TstLogin : public QObject {
     }
 
 private slots:
-    void initTestCase() { registerCoreForms(); }
+    void initTestCase() { registerSystemForms(); }
     void init() { w = std::make_unique<LoginWorld>(); }
     void cleanup() { w.reset(); }
 

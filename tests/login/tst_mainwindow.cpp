@@ -1,6 +1,6 @@
 // The main window: menus and tool bar, the edition switch, the opening
 // pattern through the form registry, skins, the clock and the navigation.
-#include "CoreForms.h"
+#include "SystemForms.h"
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "MainMenu.h"
@@ -79,7 +79,7 @@ class TstMainWindow : public QObject {
 private slots:
     void initTestCase()
     {
-        registerCoreForms();
+        registerSystemForms();
         FormRegistry::Register(QStringLiteral("Tspgl"), FormRegistry::Way::MdiChild, stand(QStringLiteral("商品档案")));
         FormRegistry::Register(QStringLiteral("Tcgjc"), FormRegistry::Way::MdiChild, stand(QStringLiteral("采购进仓")));
         FormRegistry::Register(QStringLiteral("Tdiy"), FormRegistry::Way::MdiChild, stand(QStringLiteral("DIY")));

@@ -6,7 +6,7 @@
 // server's is refused.
 #include "TradeForms.h"
 #include "ArchiveForms.h"
-#include "CoreForms.h"
+#include "SystemForms.h"
 #include "Globals.h"
 #include "LocalSettings.h"
 #include "Sql.h"
@@ -222,7 +222,7 @@ class TstSharedServer : public QObject {
 private slots:
     void initTestCase()
     {
-        registerCoreForms();
+        registerSystemForms();
         registerArchiveForms();
         registerTradeForms();
         server = SharedServer::Read();

@@ -4,6 +4,7 @@
 #include "Sql.h"
 #include "ProgramEnd.h"
 #include "Tlogin.h"
+#include "WindowSession.h"
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
@@ -141,6 +142,8 @@ TestEnv::TestEnv()
     // ending the program only raises the flag: the test reads it
     ProgramEnd::ResetTerminated();
     ProgramEnd::SetTerminateHook([] {});
+    // the libraries reach the login and the main window through the session, as in the program
+    WindowSession::Install();
     G.AppDir = home();
     G.BmpDir = G.AppDir + QStringLiteral("Images/Bmp/");
     G.IniPath = LocalSettings::MainIniPath(G.AppDir);

@@ -5,7 +5,7 @@
 #include "TradeForms.h"
 #include "ArchiveForms.h"
 #include "BillBadge.h"
-#include "CoreForms.h"
+#include "SystemForms.h"
 #include "DepartmentTree.h"
 #include "FormRegistry.h"
 #include "Globals.h"
@@ -89,7 +89,7 @@ class TstDaysWork : public QObject {
 private slots:
     void initTestCase()
     {
-        registerCoreForms();
+        registerSystemForms();
         registerArchiveForms();
         registerTradeForms();
         registerWarehouseForms();

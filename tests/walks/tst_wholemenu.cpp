@@ -7,7 +7,7 @@
 #include "WarehouseForms.h"
 #include "TradeForms.h"
 #include "ArchiveForms.h"
-#include "CoreForms.h"
+#include "SystemForms.h"
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "MainMenu.h"
@@ -61,7 +61,7 @@ class TstWholeMenu : public QObject {
 private slots:
     void initTestCase()
     {
-        registerCoreForms();
+        registerSystemForms();
         registerArchiveForms();
         registerTradeForms();
         registerWarehouseForms();
