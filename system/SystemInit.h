@@ -2,7 +2,7 @@
 // Preparing an account set for real use: the one-time initialisation that
 // deletes the archives the user does not keep (behind the lock 基本资料.系统初始),
 // the unlock, and the four clearing functions. Each change runs in one
-// transaction with its log line; the questions and messages go through TMain.
+// transaction with its log line; the questions and messages go through Messages.
 
 #include <QString>
 #include "SystemNamespace.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The operators and organisations window (a modal dialog whose page is chosen
 // by SelectCode: 1 new operator, 2 own password, 4 operator list and rights,
-// 5 login style and organisations), and the small form operations many forms
-// share. The pages' database work is in OperatorAdmin and OrganisationAdmin.
+// 5 login style and organisations), and the main window's pictures and skin
+// files. The pages' database work is in OperatorAdmin and OrganisationAdmin.
 #include "Money.h"
 #include "OperatorAdmin.h"
 #include <QDialog>

@@ -1,7 +1,6 @@
 #pragma once
-// The main window. Its shared operations (messages, guards, server time,
-// numbers, keys, mnemonics) are static: forms and tests call them without a
-// window, and they work on the globals and the data module.
+// The main window: menus, tool bar, the forms it holds, backup, skins. What
+// the libraries need of it they reach through core's Session (WindowSession).
 
 #include "Money.h"
 #include <QDate>

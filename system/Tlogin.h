@@ -1,6 +1,6 @@
 #pragma once
 // The login form and its shared services (rights, money formats, workstation
-// approval, the selection dialog).
+// approval). The libraries ask for rights through core's Session.
 #include "LoginSession.h"
 #include <QDialog>
 #include "SystemNamespace.h"
