@@ -9,8 +9,7 @@ namespace core {
 namespace {
 void openOrThrow(QSqlDatabase db)
 {
-    if (!db.open())
-        throw DbError(db.lastError().text());
+    OpenConnection(db);
     QSqlQuery q(db);
     q.exec(QStringLiteral("set statement_timeout = 15000"));
 }
