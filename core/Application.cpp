@@ -35,7 +35,9 @@ void Application::HandleUncaught(std::exception_ptr error)
     } catch (const MoneyOverflow &) {
         TMain::ShowInfo(MoneyOverflow::text());
     } catch (const DbError &e) {
-        if (e.timedOut())
+        if (e.duringRead)
+            TMain::ShowReadFailed(e);
+        else if (e.timedOut())
             TMain::ShowLockedElsewhere();
         else
             TMain::ShowSubmitFailed();   // a lost connection is asked about there

@@ -73,6 +73,10 @@ void TMain::ShowSubmitFailed()
 
 void TMain::ShowSubmitFailed(const DbError &error)
 {
+    if (error.duringRead) {
+        ShowReadFailed(error);
+        return;
+    }
     if (error.isDatabaseRefusal())
         ShowInfo(error.serverMessage);
     else if (!error.connectionLost())
