@@ -35,7 +35,9 @@ void Application::HandleUncaught(std::exception_ptr error)
     } catch (const MoneyOverflow &) {
         Messages::ShowInfo(MoneyOverflow::text());
     } catch (const DbError &e) {
-        if (e.timedOut())
+        if (e.duringRead)
+            Messages::ShowReadFailed(e);
+        else if (e.timedOut())
             Messages::ShowLockedElsewhere();
         else
             Messages::ShowSubmitFailed();   // a lost connection is asked about there

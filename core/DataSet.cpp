@@ -69,14 +69,19 @@ void DataSet::open()
         cancel();
     more_ = false;
     fetched_ = 0;
-    if (pageRows_ > 0) {
-        QSqlQuery q = Sql::exec(db_, sql_ + QStringLiteral(" limit ? offset ?"), pageParams(0));
-        loadFrom(q);
-        fetched_ = int(rows_.size());
-        more_ = fetched_ == pageRows_ && (cap_ == 0 || fetched_ < cap_);
-    } else {
-        QSqlQuery q = Sql::exec(db_, sql_, params_);
-        loadFrom(q);
+    try {
+        if (pageRows_ > 0) {
+            QSqlQuery q = Sql::exec(db_, sql_ + QStringLiteral(" limit ? offset ?"), pageParams(0));
+            loadFrom(q);
+            fetched_ = int(rows_.size());
+            more_ = fetched_ == pageRows_ && (cap_ == 0 || fetched_ < cap_);
+        } else {
+            QSqlQuery q = Sql::exec(db_, sql_, params_);
+            loadFrom(q);
+        }
+    } catch (DbError &e) {
+        e.duringRead = !Transaction::AnyOpen();
+        throw;
     }
     state_ = Browse;
     rebuildVisible();

@@ -744,17 +744,23 @@ bool DocumentRoad::MayClose()
     return !Messages::AskCancelled(Say(kind_.closeQuestion));
 }
 
+QString DocumentRoad::NumberPattern(const QString &text) const
+{
+    if (!kind_.prefix.isEmpty() && text.startsWith(kind_.prefix))
+        return Sql::likePrefix(text);
+    return Sql::likeContains(text);
+}
+
 void DocumentRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
 {
-    const QString pattern = Sql::likeContains(edit->text());
     QString sql;
-    QVariantList params{pattern};
+    QVariantList params{NumberPattern(edit->text())};
     if (kind_.searchPartnerColumn.isEmpty()) {
         sql = QStringLiteral("select * from %1 where (单号 like ?) %2 order by autoid").arg(kind_.headerTable, G.ShopAndFilter);
     } else {
         sql = QStringLiteral("select * from %1 where (单号 like ? or %2 in (select 编号 from %4 where 名称 ilike ?)) %3 order by autoid")
                   .arg(kind_.headerTable, kind_.searchPartnerColumn, G.ShopAndFilter, kind_.searchNameTable);
-        params << pattern;
+        params << Sql::likeContains(edit->text());
     }
     Guards::SearchBills(saveButton, edit, header, sql, params);
     ShowLines();

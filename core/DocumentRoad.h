@@ -53,6 +53,10 @@ public:
     void RecomputeTotals() { WriteTotals(); }
     // The search of the tool bar, by number or partner name.
     virtual void Search(const QAbstractButton *saveButton, QLineEdit *edit);
+    // The LIKE pattern the search gives 单号: a number is the kind's letters followed by
+    // digits, so a text that begins with those letters can match only from the start,
+    // which an index on the number finds without reading the whole table.
+    QString NumberPattern(const QString &text) const;
     // A text of the kind with its number (%1) and the header values it names in
     // braces; a name that is no header column is asked of Term().
     QString Say(const QString &text, const QString &no = QString()) const;

@@ -177,6 +177,10 @@ void Messages::ShowSubmitFailed()
 
 void Messages::ShowSubmitFailed(const DbError &error)
 {
+    if (error.duringRead) {
+        ShowReadFailed(error);
+        return;
+    }
     if (error.isDatabaseRefusal())
         ShowInfo(error.serverMessage);
     else if (!error.connectionLost())

@@ -112,30 +112,42 @@ void Transaction::SetAfterCommitHook(std::function<void()> hook)
     afterCommitHook() = std::move(hook);
 }
 
+namespace {
+int openTransactions = 0;
+} // namespace
+
+bool Transaction::AnyOpen()
+{
+    return openTransactions > 0;
+}
+
 Transaction::Transaction(QSqlDatabase db) : db_(std::move(db))
 {
     if (!db_.transaction())
         throw DbError(db_.lastError().text());
     open_ = true;
+    ++openTransactions;
 }
 
 Transaction::~Transaction()
 {
-    if (open_)
+    if (open_) {
         db_.rollback();
+        --openTransactions;
+    }
 }
 
 void Transaction::commit()
 {
     if (!open_)
         return;
+    open_ = false;
+    --openTransactions;
     if (!db_.commit()) {
         const QSqlError err = db_.lastError();
         db_.rollback();
-        open_ = false;
         throw DbError(err, QStringLiteral("commit"));
     }
-    open_ = false;
     // a copy: the hook may replace itself
     if (const std::function<void()> hook = afterCommitHook())
         hook();
@@ -143,8 +155,10 @@ void Transaction::commit()
 
 void Transaction::rollback()
 {
-    if (open_)
+    if (open_) {
         db_.rollback();
+        --openTransactions;
+    }
     open_ = false;
 }
 

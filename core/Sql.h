@@ -40,6 +40,9 @@ public:
     // A row another workstation holds was not freed within the lock time-out, or
     // the statement ran out of its time: nothing was changed, the work may be tried later.
     bool timedOut() const { return sqlState == QLatin1String("55P03") || sqlState == QLatin1String("57014"); }
+    // A data set's read failed outside any transaction: nothing was being written,
+    // so the failure is said as a failed read.
+    bool duringRead = false;
 };
 
 // A check that fails inside a save or delete transaction: the transaction
@@ -83,6 +86,8 @@ public:
     // Runs right after the server accepted a COMMIT, before the caller hears of
     // it (tests use it to lose the answer the way a broken network does).
     static void SetAfterCommitHook(std::function<void()> hook);
+    // Some transaction of this program is open (a read inside one belongs to a write).
+    static bool AnyOpen();
     Transaction &operator=(const Transaction &) = delete;
 
 private:

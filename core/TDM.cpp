@@ -3,7 +3,10 @@
 #include "LocalSettings.h"
 #include "Sql.h"
 #include "Messages.h"
+#include <QApplication>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QThread>
 #include <QSqlError>
 #include <QTimer>
 #include <QUuid>
@@ -220,13 +223,61 @@ void TDM::SetLocalFile(const QString &path)
     c.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
 }
 
+namespace {
+
+// A server that does not answer (a machine that is off) keeps an attempt to
+// connect waiting until the connect timeout. In the window's thread the same
+// attempt runs first on a worker while the windows go on repainting (input
+// waits, so nothing starts twice); the connection itself is opened only when
+// the server answered. The error is the driver's text of the failed attempt.
+QString tryFromWorker(const QSqlDatabase &c)
+{
+    static bool trying = false;
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (trying || !app || QThread::currentThread() != app->thread() || c.driverName() != QStringLiteral("QPSQL"))
+        return QString();
+    trying = true;
+    const QString original = c.connectionName();
+    const QString probe = original + QStringLiteral("-trial");
+    QString failure;
+    QThread *worker = QThread::create([&] {
+        {
+            QSqlDatabase p = QSqlDatabase::cloneDatabase(original, probe);
+            if (!p.open())
+                failure = p.lastError().text();
+            p.close();
+        }
+        QSqlDatabase::removeDatabase(probe);
+    });
+    QEventLoop wait;
+    QObject::connect(worker, &QThread::finished, &wait, &QEventLoop::quit);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    worker->start();
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    delete worker;
+    QApplication::restoreOverrideCursor();
+    trying = false;
+    return failure;
+}
+
+} // namespace
+
+void OpenConnection(QSqlDatabase db)
+{
+    const QString unreachable = tryFromWorker(db);
+    if (!unreachable.isEmpty())
+        throw DbError(unreachable);
+    if (!db.open())
+        throw DbError(db.lastError().text());
+}
+
 void TDM::openConnection(const QString &name) const
 {
     QSqlDatabase c = QSqlDatabase::database(name, false);
     if (c.isOpen())
         return;
-    if (!c.open())
-        throw DbError(c.lastError().text());
+    OpenConnection(c);
     if (name == con1Name_)
         con1Opened_ = true;
     if (c.driverName() == QStringLiteral("QPSQL")) {

@@ -29,6 +29,10 @@ struct ServerAddress {
 // Points a (closed) connection at a server address. An unreachable server
 // answers within the time-out (seconds) instead of hanging the program.
 void ApplyServerAddress(QSqlDatabase &db, const ServerAddress &a, int connectTimeout = 4);
+// Opens the connection or throws DbError with the driver's text. In the window's
+// thread a server that does not answer is waited for on a worker, so the
+// windows repaint meanwhile.
+void OpenConnection(QSqlDatabase db);
 
 // How long a statement of the business connection waits for a row that another
 // workstation holds before it gives up (milliseconds).

@@ -10,8 +10,7 @@ namespace sys {
 namespace {
 void openOrThrow(QSqlDatabase db)
 {
-    if (!db.open())
-        throw DbError(db.lastError().text());
+    OpenConnection(db);
     QSqlQuery q(db);
     q.exec(QStringLiteral("set statement_timeout = 15000"));
 }

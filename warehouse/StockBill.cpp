@@ -122,7 +122,7 @@ void StockBillRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
                 QStringLiteral("select * from (select * from %1 where (单号 like ? or %2 in (select 编号 from 企业仓库 where 仓库=?)) %3 "
                                "order by autoid desc limit 500) s order by autoid")
                     .arg(kind().headerTable, Sql::ident(kind().warehouseColumn), G.ShopAndFilter),
-                {Sql::likeContains(text), text});
+                {NumberPattern(text), text});
     header.last();
     ShowLines();
 }

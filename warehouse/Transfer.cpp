@@ -96,7 +96,7 @@ void TransferRoad::Search(const QAbstractButton *saveButton, QLineEdit *edit)
                 QStringLiteral("select * from (select distinct on (autoid) * from (%1 union all %2 union all %3) m "
                                "order by autoid desc limit 500) s order by autoid")
                     .arg(byNumber, bySource, byTarget),
-                {Sql::likeContains(text), text, text});
+                {NumberPattern(text), text, text});
     header.last();
     ShowLines();
 }

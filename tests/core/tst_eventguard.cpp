@@ -1,6 +1,7 @@
 // The last guard of the event loop: an error no handler caught is shown, the
 // open transaction is rolled back and the program goes on with its windows.
 #include "Application.h"
+#include "DataSet.h"
 #include "Money.h"
 #include "Sql.h"
 #include "TDM.h"
@@ -39,6 +40,29 @@ private slots:
         QCOMPARE(Sql::toInt(env->scalar(QStringLiteral("select count(*) from guard_t"))), 0);
         env->exec(QStringLiteral("insert into guard_t values (2)"));
         QCOMPARE(Sql::toInt(env->scalar(QStringLiteral("select count(*) from guard_t"))), 1);
+    }
+
+    // A list that cannot be read says so with its reason; the same read inside a save
+    // is the save failing.
+    void failedReadIsSaidAsARead()
+    {
+        QWidget window;
+        auto *list = new QPushButton(QStringLiteral("查询"), &window);
+        auto *save = new QPushButton(QStringLiteral("保存"), &window);
+        DataSet rows;
+        const auto read = [&rows] { DM->OpenSql(rows, QStringLiteral("select * from no_such_table"), {}); };
+        connect(list, &QPushButton::clicked, this, read);
+        connect(save, &QPushButton::clicked, this, [&read] {
+            Transaction tx(DM->CON1());
+            read();
+        });
+        window.show();
+        QTest::mouseClick(list, Qt::LeftButton);
+        QVERIFY2(env->messages().last().startsWith(QStringLiteral("从主机服务器读取数据不成功（")), qPrintable(env->messages().last()));
+        QVERIFY(env->messages().last().contains(QStringLiteral("no_such_table")));
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY2(env->messages().last().startsWith(QStringLiteral("提交数据到主机服务器不成功")), qPrintable(env->messages().last()));
+        QVERIFY(!Transaction::AnyOpen());
     }
 
     void amountOutOfRangeSaysSo()

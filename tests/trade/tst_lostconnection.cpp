@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSqlError>
+#include <QTcpServer>
 #include <QUuid>
 #include <QtTest>
 
@@ -122,6 +123,45 @@ private slots:
         env.reset();
         QSqlDatabase::database(ctl).close();
         QSqlDatabase::removeDatabase(ctl);
+    }
+
+    // A machine that takes the connection and never answers: the attempt waits for the
+    // connect timeout while the windows go on repainting, then fails with the driver's text.
+    void serverThatNeverAnswersLeavesTheWindowsPainting()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString name = QStringLiteral("silent-") + QUuid::createUuid().toString(QUuid::Id128);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+            ServerAddress a;
+            a.host = QStringLiteral("127.0.0.1");
+            a.port = silent.serverPort();
+            a.user = a.database = QStringLiteral("korvane");
+            ApplyServerAddress(db, a, 2);
+
+            struct Painted : QWidget {
+                int paints = 0;
+                void paintEvent(QPaintEvent *) override { ++paints; }
+            } window;
+            window.resize(200, 100);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTimer tick;
+            connect(&tick, &QTimer::timeout, &window, qOverload<>(&QWidget::update));
+            tick.start(20);
+            const int before = window.paints;
+            QString error;
+            try {
+                OpenConnection(db);
+            } catch (const DbError &e) {
+                error = e.text;
+            }
+            QVERIFY2(!error.isEmpty(), "a server that never answers was taken as open");
+            QVERIFY(!db.isOpen());
+            QVERIFY2(window.paints > before + 1, qPrintable(QString::number(window.paints - before)));
+        }
+        QSqlDatabase::removeDatabase(name);
     }
 
     void answerLostAfterTheCommitIsToldAsSaved()

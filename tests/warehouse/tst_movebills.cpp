@@ -344,6 +344,12 @@ private slots:
         f.e_search->setText(L("门店仓"));
         f.b8Click();
         QCOMPARE(f.road().billNo(), mine);
+        // a number is found whole, from its letters, or by any piece of it
+        for (const QString &typed : {mine, mine.left(6), mine.mid(3), mine.right(3)}) {
+            f.e_search->setText(typed);
+            f.b8Click();
+            QVERIFY2(f.road().header.recordCount() >= 1 && f.road().billNo() == mine, qPrintable(typed));
+        }
         f.e_search->clear();
         f.b8Click();
         QCOMPARE(env->messages().last(), L("请输入查询内容或选择调出、调入仓库~!"));
