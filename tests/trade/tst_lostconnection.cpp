@@ -137,7 +137,7 @@ private slots:
             a.host = QStringLiteral("127.0.0.1");
             a.port = silent.serverPort();
             a.user = a.database = QStringLiteral("korvane");
-            ApplyServerAddress(db, a, 2);
+            ApplyServerAddress(db, a, 3);
 
             struct Painted : QWidget {
                 int paints = 0;
