@@ -42,8 +42,6 @@ public:
     void Clear();
 
     QString storedNo() const { return storedNo_; }
-    // A try whose outcome is not known yet.
-    bool pending() const { return !token_.isEmpty(); }
 
     // The tokens older than the age kept (days) are cleared when a new token
     // is taken, once for each database in a session (ClearOld); a token of
