@@ -76,7 +76,7 @@ void DocumentRoad::setState(int s)
 {
     // a new entry saves under a token of its own
     if (state_ == Browse && s != Browse)
-        saveToken_.clear();
+        saveToken_.Clear();
     state_ = s;
     emit stateChanged(s);
 }
@@ -514,16 +514,14 @@ bool DocumentRoad::Save()
         lines.post();
     const bool movesStock = !kind_.warehouseColumn.isEmpty();
     // an earlier press whose answer never came may be stored already
-    QString storedNo;
-    switch (DM->SettlePendingToken(saveToken_, storedNo)) {
-    case TDM::WriteOutcome::Stored:
-        return concludeSaved(storedNo);
-    case TDM::WriteOutcome::Unknown:
+    switch (saveToken_.Begin()) {
+    case WriteToken::Outcome::Stored:
+        return concludeSaved(saveToken_.storedNo());
+    case WriteToken::Outcome::Unknown:
         return false;
-    case TDM::WriteOutcome::NotStored:
+    case WriteToken::Outcome::NotStored:
         break;
     }
-    saveToken_ = DM->NewWriteToken();
     const QString firstNo = no;
     try {
         runRetrying([&] {
@@ -531,7 +529,7 @@ bool DocumentRoad::Save()
             no = firstNo;
             if (state_ == New)
                 no = takeFreeNumber(no);
-            DM->RecordWriteToken(saveToken_, no, label);
+            saveToken_.Record(no, label);
             if (state_ == Modify) {
                 try {
                     rereadStored(no);
@@ -612,11 +610,11 @@ bool DocumentRoad::Save()
         TMain::ShowInfo(r.message);
         return false;
     } catch (const DbError &e) {
-        if (DM->OutcomeAfterFailure(e, saveToken_, storedNo, QStringLiteral("单据没有保存")) != TDM::WriteOutcome::Stored)
+        if (saveToken_.AfterFailure(e, QStringLiteral("单据没有保存")) != WriteToken::Outcome::Stored)
             return false;
-        return concludeSaved(storedNo);
+        return concludeSaved(saveToken_.storedNo());
     }
-    saveToken_.clear();
+    saveToken_.Clear();
     const QString saved = Say(kind_.savedMessage, no);
     header.postLocal(written);
     setState(Browse);
@@ -665,7 +663,7 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
     if (TMain::AskCancelled(Say(kind_.deleteQuestion, no)))
         return false;
     auto concludeDeleted = [&] {
-        deleteToken_.clear();
+        deleteToken_.Clear();
         header.removeLocal();
         ShowLines();
         AfterCommit(no);
@@ -673,24 +671,19 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
         return true;
     };
     // an earlier press whose answer never came may have deleted it already
-    QString storedNo;
-    if (deleteTokenNo_ != no)
-        deleteToken_.clear();
-    switch (DM->SettlePendingToken(deleteToken_, storedNo)) {
-    case TDM::WriteOutcome::Stored:
+    switch (deleteToken_.Begin(no)) {
+    case WriteToken::Outcome::Stored:
         return concludeDeleted();
-    case TDM::WriteOutcome::Unknown:
+    case WriteToken::Outcome::Unknown:
         return false;
-    case TDM::WriteOutcome::NotStored:
+    case WriteToken::Outcome::NotStored:
         break;
     }
-    deleteToken_ = DM->NewWriteToken();
-    deleteTokenNo_ = no;
     try {
         runRetrying([&] {
             Transaction t(DM->CON1());
             rereadStored(no);
-            DM->RecordWriteToken(deleteToken_, no, QStringLiteral("删除"));
+            deleteToken_.Record(no, QStringLiteral("删除"));
             recheckGuards(kind_.auditGuardOnDelete, kind_.settleGuardOnDelete, no);
             QStringList orders;
             if (hasLines()) {
@@ -711,7 +704,7 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
         TMain::ShowInfo(r.message);
         return false;
     } catch (const DbError &e) {
-        if (DM->OutcomeAfterFailure(e, deleteToken_, storedNo, QStringLiteral("单据没有删除")) != TDM::WriteOutcome::Stored)
+        if (deleteToken_.AfterFailure(e, QStringLiteral("单据没有删除")) != WriteToken::Outcome::Stored)
             return false;
         return concludeDeleted();
     }
@@ -720,7 +713,7 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
 
 bool DocumentRoad::concludeSaved(const QString &no)
 {
-    saveToken_.clear();
+    saveToken_.Clear();
     lines.cancel();
     header.cancel();
     setState(Browse);
