@@ -39,6 +39,9 @@ void Archive::setState(int s)
 {
     if (s == state_)
         return;
+    // a new entry or change saves under a token of its own
+    if (state_ == Browse)
+        saveToken_.Clear();
     state_ = s;
     emit stateChanged(s);
 }
@@ -271,6 +274,16 @@ bool Archive::Save()
 {
     if (!editing())
         return false;
+    // a press whose answer never came is told before the checks: its record,
+    // stored after all, would make them refuse this one (a code already taken)
+    switch (saveToken_.Settle()) {
+    case WriteToken::Outcome::Stored:
+        return concludeSaved(saveToken_.storedNo());
+    case WriteToken::Outcome::Unknown:
+        return false;
+    case WriteToken::Outcome::NotStored:
+        break;
+    }
     try {
         if (!Validate())
             return false;
@@ -300,6 +313,15 @@ bool Archive::Save()
         emit recordShown();
     };
     const QString action = (state_ == New ? QStringLiteral("新增") : QStringLiteral("修改")) + kind_.logNoun;
+    // an earlier press whose answer never came may be stored already
+    switch (saveToken_.Begin()) {
+    case WriteToken::Outcome::Stored:
+        return concludeSaved(saveToken_.storedNo());
+    case WriteToken::Outcome::Unknown:
+        return false;
+    case WriteToken::Outcome::NotStored:
+        break;
+    }
     DataSet::Row written;
     try {
         Transaction t(DM->CON1());
@@ -316,20 +338,32 @@ bool Archive::Save()
         }
         WriteExtra();
         written = writeRecord();
+        // the key as stored: an identity key is the database's answer
+        const int keyField = list.fieldIndex(kind_.keyColumn);
+        saveToken_.Record(QString::number(keyField >= 0 && keyField < written.size() ? Sql::toInt(written[keyField]) : key()),
+                          action.left(10));
         WrittenExtra(written);
         if (kind_.logSave)
             OperationLog::Write(action, RecordName(Naming::SaveLog));
         t.commit();
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         restore();
-        Messages::ShowSubmitFailed();
+        if (saveToken_.AfterFailure(e, QStringLiteral("资料没有保存")) == WriteToken::Outcome::Stored)
+            return concludeSaved(saveToken_.storedNo());
         return false;
     } catch (const Refusal &r) {
+        saveToken_.Clear();
         restore();
         Messages::ShowInfo(r.message);
         return false;
     }
+    saveToken_.Clear();
     list.postLocal(written);
+    return finishSave();
+}
+
+bool Archive::finishSave()
+{
     setState(Browse);
     if (!kind_.savedMessage.isEmpty())
         Messages::ShowInfo(kind_.savedMessage);
@@ -343,6 +377,29 @@ bool Archive::Save()
     emit saved();
     emit recordShown();
     return true;
+}
+
+bool Archive::concludeSaved(const QString &storedKey)
+{
+    saveToken_.Clear();
+    // the entry on screen takes the record as it was stored
+    try {
+        DataSet stored;
+        DM->OpenSql(stored, QStringLiteral("select * from %1 where %2=?").arg(Sql::ident(kind_.table), Sql::ident(kind_.keyColumn)),
+                    {storedKey.toInt()});
+        if (stored.isEmpty()) {
+            list.cancel();   // deleted elsewhere since
+        } else {
+            for (const QString &f : stored.fieldNames())
+                if (list.hasField(f))
+                    list.setValue(f, stored.value(f));
+            list.postLocal();
+        }
+    } catch (const DbError &e) {
+        list.cancel();
+        Messages::ShowReadFailed(e);
+    }
+    return finishSave();
 }
 
 bool Archive::Delete()
@@ -367,26 +424,45 @@ bool Archive::Delete()
         return false;
     if (ServerTime::Sync())
         return false;
+    // an earlier press whose answer never came may have deleted it already
+    switch (deleteToken_.Begin(QString::number(id))) {
+    case WriteToken::Outcome::Stored:
+        return concludeDeleted();
+    case WriteToken::Outcome::Unknown:
+        return false;
+    case WriteToken::Outcome::NotStored:
+        break;
+    }
     try {
         Transaction t(DM->CON1());
         DataSet stored;
         if (!readStored(stored, true)) {
             t.rollback();
+            deleteToken_.Clear();
             Messages::ShowInfo(kind_.deletedElsewhere);
             forgetRecord();
             return false;
         }
+        deleteToken_.Record(QString::number(id), QStringLiteral("删除"));
         DeleteExtra();
         OperationLog::Write(kind_.deleteLog, RecordName(Naming::DeleteLog));
         DM->DeleteByKey(kind_.table, kind_.keyColumn, id);
         t.commit();
-    } catch (const DbError &) {
-        Messages::ShowSubmitFailed();
+    } catch (const DbError &e) {
+        if (deleteToken_.AfterFailure(e, QStringLiteral("资料没有删除")) == WriteToken::Outcome::Stored)
+            return concludeDeleted();
         return false;
     } catch (const Refusal &r) {
+        deleteToken_.Clear();
         Messages::ShowInfo(r.message);
         return false;
     }
+    return concludeDeleted();
+}
+
+bool Archive::concludeDeleted()
+{
+    deleteToken_.Clear();
     try {
         Reload();
     } catch (const DbError &) {

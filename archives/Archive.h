@@ -7,6 +7,7 @@
 
 #include "DataSet.h"
 #include "Money.h"
+#include "WriteToken.h"
 #include <QObject>
 #include <QHash>
 #include <QStringList>
@@ -159,6 +160,10 @@ private:
     // The record is no longer listed (deleted elsewhere).
     void forgetRecord();
     bool unchangedSince(const DataSet &stored) const;
+    // A save or delete whose answer was lost, told as done: the record as stored.
+    bool concludeSaved(const QString &storedKey);
+    bool finishSave();
+    bool concludeDeleted();
 
     ArchiveKind kind_;
     int state_ = Browse;
@@ -166,6 +171,8 @@ private:
     QString sql_;
     QVariantList params_;
     QHash<QString, QVariant> storedAtChange_;   // by lower-case column name
+    // The tokens of the save under way and of the delete of the record on screen.
+    WriteToken saveToken_, deleteToken_;
 };
 
 // A blank text, a NULL, or a number that is zero.

@@ -81,7 +81,7 @@ void DocumentRoad::setState(int s)
 {
     // a new entry saves under a token of its own
     if (state_ == Browse && s != Browse)
-        saveToken_.clear();
+        saveToken_.Clear();
     state_ = s;
     emit stateChanged(s);
 }
@@ -519,16 +519,14 @@ bool DocumentRoad::Save()
         lines.post();
     const bool movesStock = !kind_.warehouseColumn.isEmpty();
     // an earlier press whose answer never came may be stored already
-    QString storedNo;
-    switch (DM->SettlePendingToken(saveToken_, storedNo)) {
-    case TDM::WriteOutcome::Stored:
-        return concludeSaved(storedNo);
-    case TDM::WriteOutcome::Unknown:
+    switch (saveToken_.Begin()) {
+    case WriteToken::Outcome::Stored:
+        return concludeSaved(saveToken_.storedNo());
+    case WriteToken::Outcome::Unknown:
         return false;
-    case TDM::WriteOutcome::NotStored:
+    case WriteToken::Outcome::NotStored:
         break;
     }
-    saveToken_ = DM->NewWriteToken();
     const QString firstNo = no;
     try {
         runRetrying([&] {
@@ -536,7 +534,7 @@ bool DocumentRoad::Save()
             no = firstNo;
             if (state_ == New)
                 no = takeFreeNumber(no);
-            DM->RecordWriteToken(saveToken_, no, label);
+            saveToken_.Record(no, label);
             if (state_ == Modify) {
                 try {
                     rereadStored(no);
@@ -617,11 +615,11 @@ bool DocumentRoad::Save()
         Messages::ShowInfo(r.message);
         return false;
     } catch (const DbError &e) {
-        if (DM->OutcomeAfterFailure(e, saveToken_, storedNo, QStringLiteral("单据没有保存")) != TDM::WriteOutcome::Stored)
+        if (saveToken_.AfterFailure(e, QStringLiteral("单据没有保存")) != WriteToken::Outcome::Stored)
             return false;
-        return concludeSaved(storedNo);
+        return concludeSaved(saveToken_.storedNo());
     }
-    saveToken_.clear();
+    saveToken_.Clear();
     const QString saved = Say(kind_.savedMessage, no);
     header.postLocal(written);
     setState(Browse);
@@ -670,7 +668,7 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
     if (Messages::AskCancelled(Say(kind_.deleteQuestion, no)))
         return false;
     auto concludeDeleted = [&] {
-        deleteToken_.clear();
+        deleteToken_.Clear();
         header.removeLocal();
         ShowLines();
         AfterCommit(no);
@@ -678,24 +676,19 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
         return true;
     };
     // an earlier press whose answer never came may have deleted it already
-    QString storedNo;
-    if (deleteTokenNo_ != no)
-        deleteToken_.clear();
-    switch (DM->SettlePendingToken(deleteToken_, storedNo)) {
-    case TDM::WriteOutcome::Stored:
+    switch (deleteToken_.Begin(no)) {
+    case WriteToken::Outcome::Stored:
         return concludeDeleted();
-    case TDM::WriteOutcome::Unknown:
+    case WriteToken::Outcome::Unknown:
         return false;
-    case TDM::WriteOutcome::NotStored:
+    case WriteToken::Outcome::NotStored:
         break;
     }
-    deleteToken_ = DM->NewWriteToken();
-    deleteTokenNo_ = no;
     try {
         runRetrying([&] {
             Transaction t(DM->CON1());
             rereadStored(no);
-            DM->RecordWriteToken(deleteToken_, no, QStringLiteral("删除"));
+            deleteToken_.Record(no, QStringLiteral("删除"));
             recheckGuards(kind_.auditGuardOnDelete, kind_.settleGuardOnDelete, no);
             QStringList orders;
             if (hasLines()) {
@@ -716,7 +709,7 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
         Messages::ShowInfo(r.message);
         return false;
     } catch (const DbError &e) {
-        if (DM->OutcomeAfterFailure(e, deleteToken_, storedNo, QStringLiteral("单据没有删除")) != TDM::WriteOutcome::Stored)
+        if (deleteToken_.AfterFailure(e, QStringLiteral("单据没有删除")) != WriteToken::Outcome::Stored)
             return false;
         return concludeDeleted();
     }
@@ -725,7 +718,7 @@ bool DocumentRoad::Delete(const BillBadge *audit, const BillBadge *settle)
 
 bool DocumentRoad::concludeSaved(const QString &no)
 {
-    saveToken_.clear();
+    saveToken_.Clear();
     lines.cancel();
     header.cancel();
     setState(Browse);

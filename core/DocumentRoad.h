@@ -7,6 +7,7 @@
 
 #include "DataSet.h"
 #include "DocumentKind.h"
+#include "WriteToken.h"
 #include <QObject>
 
 class QAbstractButton;
@@ -142,8 +143,8 @@ private:
     QVariantList storedAtChange_;   // the stored header as 修改 found it
     // The write tokens of the entry being saved and of the document being deleted
     // (with its number); kept while a try's outcome is unknown.
-    QString saveToken_;
-    QString deleteToken_, deleteTokenNo_;
+    WriteToken saveToken_;
+    WriteToken deleteToken_;
 };
 
 } // namespace core

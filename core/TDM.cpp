@@ -227,9 +227,11 @@ namespace {
 
 // A server that does not answer (a machine that is off) keeps an attempt to
 // connect waiting until the connect timeout. In the window's thread the same
-// attempt runs first on a worker while the windows go on repainting (input
-// waits, so nothing starts twice); the connection itself is opened only when
-// the server answered. The error is the driver's text of the failed attempt.
+// attempt runs first on a worker; when it takes longer than a moment, the
+// windows go on repainting while it waits (input waits, so nothing starts
+// twice). A server that answers is opened at once with no event handled in
+// between. The connection itself is opened only when the server answered.
+// The error is the driver's text of the failed attempt.
 QString tryFromWorker(const QSqlDatabase &c)
 {
     static bool trying = false;
@@ -251,12 +253,14 @@ QString tryFromWorker(const QSqlDatabase &c)
     });
     QEventLoop wait;
     QObject::connect(worker, &QThread::finished, &wait, &QEventLoop::quit);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     worker->start();
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
+    if (!worker->wait(QDeadlineTimer(1000))) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        QApplication::restoreOverrideCursor();
+        worker->wait();
+    }
     delete worker;
-    QApplication::restoreOverrideCursor();
     trying = false;
     return failure;
 }

@@ -125,19 +125,15 @@ InstantSettlement::Outcome InstantSettlement::Confirm(const QString &accountName
         return Outcome::Settled;
     };
     // an earlier press whose answer never came may have settled already
-    QString no;
-    if (tokenRow_ != rowId_)
-        token_.clear();
-    switch (DM->SettlePendingToken(token_, no)) {
-    case TDM::WriteOutcome::Stored:
-        return settled(no, tokenAmount_, tokenAmountText_);
-    case TDM::WriteOutcome::Unknown:
+    switch (token_.Begin(QString::number(rowId_))) {
+    case WriteToken::Outcome::Stored:
+        return settled(token_.storedNo(), tokenAmount_, tokenAmountText_);
+    case WriteToken::Outcome::Unknown:
         return Outcome::Failed;
-    case TDM::WriteOutcome::NotStored:
+    case WriteToken::Outcome::NotStored:
         break;
     }
-    token_ = DM->NewWriteToken();
-    tokenRow_ = rowId_;
+    QString no;
     tokenAmount_ = amount;
     tokenAmountText_ = amountText;
     try {
@@ -162,7 +158,7 @@ InstantSettlement::Outcome InstantSettlement::Confirm(const QString &accountName
         // the number is taken here; workstations taking numbers of this kind wait for each other
         Sql::exec(DM->CON1(), L("select pg_advisory_xact_lock(hashtext(?))"), {voucherTable()});
         no = NextVoucherNo();
-        DM->RecordWriteToken(token_, no, L("结算"));
+        token_.Record(no, L("结算"));
         const QString serial = NextSerialNo();
         const QString dateColumn = type == 2 ? L("付款日期") : L("收款日期");
         Sql::exec(DM->CON1(),
@@ -181,11 +177,11 @@ InstantSettlement::Outcome InstantSettlement::Confirm(const QString &accountName
         Messages::ShowInfo(r.message);
         return Outcome::Refused;
     } catch (const DbError &e) {
-        if (DM->OutcomeAfterFailure(e, token_, no, kindWord() + L("没有完成")) != TDM::WriteOutcome::Stored)
+        if (token_.AfterFailure(e, kindWord() + L("没有完成")) != WriteToken::Outcome::Stored)
             return Outcome::Failed;
-        return settled(no, amount, amountText);
+        return settled(token_.storedNo(), amount, amountText);
     }
-    token_.clear();
+    token_.Clear();
     return settled(no, amount, amountText);
 }
 

@@ -7,6 +7,7 @@
 
 #include "Money.h"
 #include "SettlementDialog.h"
+#include "WriteToken.h"
 #include <QDialog>
 #include <functional>
 #include "TradeNamespace.h"
@@ -52,8 +53,7 @@ public:
 private:
     int rowId_ = 0;            // the 借贷结算 row loaded
     // The write token of the last try whose outcome was left unknown, with what it settled.
-    QString token_;
-    int tokenRow_ = 0;
+    WriteToken token_;
     Money tokenAmount_;
     QString tokenAmountText_;
 };

@@ -364,8 +364,18 @@ bool PosSale::SettleSale(bool member)
     if (lines.state() != DataSet::Browse)
         lines.post();
     const Money total = Total();
+    // an earlier press whose answer never came may have stored the sale already
+    switch (token_.Begin(billNo)) {
+    case WriteToken::Outcome::Stored:
+        return concludeSettled(member, total);
+    case WriteToken::Outcome::Unknown:
+        return false;
+    case WriteToken::Outcome::NotStored:
+        break;
+    }
     try {
         Transaction t(DM->CON1());
+        token_.Record(billNo, L("POS销售"));
         if (member) {
             // the balance as it stands now, locked until the sale is stored
             const QVariant left = Sql::scalar(DM->CON1(), L("select 预付款 from 联系资料 where 编号=? for update"), {customerId});
@@ -379,12 +389,19 @@ bool PosSale::SettleSale(bool member)
                                 account, total, Money());
         t.commit();
     } catch (const Refusal &r) {
+        token_.Clear();
         Messages::ShowInfo(r.message);
         return false;
-    } catch (const DbError &) {
-        Messages::ShowSubmitFailed();
-        return false;
+    } catch (const DbError &e) {
+        if (token_.AfterFailure(e, L("销售没有结算")) != WriteToken::Outcome::Stored)
+            return false;
     }
+    return concludeSettled(member, total);
+}
+
+bool PosSale::concludeSettled(bool member, Money total)
+{
+    token_.Clear();
     // the sale is stored: only now is it told, its receipt printed and the next one begun
     saleTime = G.ServerNow;
     if (member)

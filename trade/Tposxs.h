@@ -7,6 +7,7 @@
 #include "DataSet.h"
 #include "Money.h"
 #include "ReportEngine.h"
+#include "WriteToken.h"
 #include <QDateTime>
 #include <QWidget>
 #include "TradeNamespace.h"
@@ -107,6 +108,9 @@ signals:
 
 private:
     void openLines();
+    // After the sale is stored: the message, the receipt and the next sale.
+    bool concludeSettled(bool member, Money total);
+    WriteToken token_;   // of the settlement whose answer may still be unknown
 };
 
 class Tposxs : public QWidget {

@@ -43,6 +43,13 @@ bool exists(const QString &database)
     return count(QStringLiteral("postgres"), QStringLiteral("select count(*) from pg_database where datname=?"), {database}) == 1;
 }
 
+void waitForNoSessions(const QString &database)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(count(QStringLiteral("postgres"), QStringLiteral("select count(*) from pg_stat_activity where datname=?"),
+                                   {database}) == 0,
+                             60000);
+}
+
 QString today()
 {
     return QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
@@ -527,10 +534,14 @@ private slots:
         const QString file = cfg.dataDir + QStringLiteral("分店.bak");
         admin.Backup(file);
         exec(code, QStringLiteral("insert into userfiles(name) values('备份后')"));
+        // the login may end only its own sessions: the test's closed one must be gone first
+        // (a server process outlives its closed connection for a moment)
+        waitForNoSessions(code);
         QVERIFY(admin.Restore(file));
         QCOMPARE(count(code, QStringLiteral("select count(*) from userfiles where name='备份后'")), 0);
         QCOMPARE(count(QStringLiteral("postgres"), QStringLiteral("select count(*) from pg_database d join pg_roles r on r.oid=d.datdba "
                                                                   "where d.datname=? and r.rolname=?"), {code, roleToDrop}), 1);
+        waitForNoSessions(code);
         QVERIFY(admin.DeleteSet());
         QVERIFY(!exists(code));
     }

@@ -5,6 +5,7 @@
 // refusing connections with its connections cut, which is what the program sees.
 #include "ArchiveForms.h"
 #include "Globals.h"
+#include "ServerControl.h"
 #include "Sql.h"
 #include "TDM.h"
 #include "TMain.h"
@@ -32,35 +33,12 @@ const QString Question = QStringLiteral("与数据库服务器的连接已断开
 class TstLostConnection : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;
-    QString ctl;   // a connection of the test's own to the server's maintenance database
+    std::unique_ptr<ServerControl> server;
 
     int count(const QString &sql, const QVariantList &p = {}) { return Sql::toInt(env->scalar(sql, p)); }
-
-    QSqlDatabase control()
-    {
-        return QSqlDatabase::database(ctl);
-    }
-    int backends()
-    {
-        return Sql::toInt(Sql::scalar(control(), QStringLiteral("select count(*) from pg_stat_activity where datname=? and pid<>pg_backend_pid()"),
-                                      {env->databaseName()}));
-    }
-    // The program's connections break, as when the server restarts.
-    void cutConnections()
-    {
-        Sql::exec(control(), QStringLiteral("select pg_terminate_backend(pid) from pg_stat_activity where datname=? and pid<>pg_backend_pid()"),
-                  {env->databaseName()});
-        QTRY_COMPARE_WITH_TIMEOUT(backends(), 0, 20000);
-    }
-    void stopServer()
-    {
-        Sql::exec(control(), QStringLiteral("alter database %1 allow_connections false").arg(Sql::ident(env->databaseName())));
-        cutConnections();
-    }
-    void startServer()
-    {
-        Sql::exec(control(), QStringLiteral("alter database %1 allow_connections true").arg(Sql::ident(env->databaseName())));
-    }
+    void cutConnections() { server->cutConnections(); }
+    void stopServer() { server->stopServer(); }
+    void startServer() { server->startServer(); }
     int questions() { return int(env->messages().texts().count(Question)); }
 
     // A new sales outbound for 华强电子 of two mice, up to the press of 确定.
@@ -106,23 +84,13 @@ private slots:
         env->exec(QStringLiteral("insert into 雇员资料(编号,名字) values (1,'张三')"));
         G.DefaultEmpId = 1;
         G.DefaultWareId = 1;
-        ctl = QStringLiteral("ctl-") + QUuid::createUuid().toString(QUuid::Id128);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ctl);
-        const ServerAddress a = TestEnv::serverAddress(QStringLiteral("postgres"));
-        db.setHostName(a.host);
-        db.setPort(a.port);
-        db.setUserName(a.user);
-        db.setDatabaseName(a.database);
-        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        server = std::make_unique<ServerControl>(env->databaseName());
     }
     void cleanup()
     {
-        Transaction::SetAfterCommitHook(nullptr);
-        startServer();
+        server.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         env.reset();
-        QSqlDatabase::database(ctl).close();
-        QSqlDatabase::removeDatabase(ctl);
     }
 
     // A machine that takes the connection and never answers: the attempt waits for the
@@ -138,7 +106,7 @@ private slots:
             a.host = QStringLiteral("127.0.0.1");
             a.port = silent.serverPort();
             a.user = a.database = QStringLiteral("korvane");
-            ApplyServerAddress(db, a, 2);
+            ApplyServerAddress(db, a, 3);
 
             struct Painted : QWidget {
                 int paints = 0;
@@ -170,11 +138,7 @@ private slots:
         f.show();
         const QString no = enter(f);
         QVERIFY(!no.isEmpty());
-        Transaction::SetAfterCommitHook([this] {
-            Transaction::SetAfterCommitHook(nullptr);
-            cutConnections();
-            throw DbError(QStringLiteral("server closed the connection unexpectedly"));
-        });
+        server->loseNextAnswer();
         env->messages().clear();
         Walk::click(f.b2);
         QCOMPARE(env->messages().last(), QStringLiteral("保存销售出仓（%1）单据成功~!").arg(no));
@@ -193,11 +157,7 @@ private slots:
         f.show();
         const QString no = enter(f);
         // the commit goes through, the answer is lost, and the server is gone
-        Transaction::SetAfterCommitHook([this] {
-            Transaction::SetAfterCommitHook(nullptr);
-            stopServer();
-            throw DbError(QStringLiteral("server closed the connection unexpectedly"));
-        });
+        server->loseNextAnswer(true);
         Walk::click(f.b2);
         QVERIFY(env->messages().last().contains(QStringLiteral("不能确认单据是否已经提交")));
         QCOMPARE(f.road().state(), int(DocumentRoad::New));
@@ -242,11 +202,7 @@ private slots:
         const QString no = enter(f);
         Walk::click(f.b2);
         QCOMPARE(count(QStringLiteral("select count(*) from 销售主表")), 1);
-        Transaction::SetAfterCommitHook([this] {
-            Transaction::SetAfterCommitHook(nullptr);
-            cutConnections();
-            throw DbError(QStringLiteral("server closed the connection unexpectedly"));
-        });
+        server->loseNextAnswer();
         env->messages().clear();
         Walk::click(f.b4);
         QVERIFY(env->messages().last().contains(no));
@@ -267,11 +223,7 @@ private slots:
         d.ShowSettlement({});
         QVERIFY(Walk::chooseByMouse(d.cb_account, QStringLiteral("现金")));
         d.e_amount->setText(QStringLiteral("100"));
-        Transaction::SetAfterCommitHook([this] {
-            Transaction::SetAfterCommitHook(nullptr);
-            cutConnections();
-            throw DbError(QStringLiteral("server closed the connection unexpectedly"));
-        });
+        server->loseNextAnswer();
         Walk::click(d.p1);
         QCOMPARE(env->messages().last(), QStringLiteral("本次业务收款成功,收款金额(100)"));
         QCOMPARE(count(QStringLiteral("select count(*) from 收款主表")), 1);
