@@ -300,6 +300,21 @@ QString QuoteRoad::ConvertToSale()
         return {};
     if (ServerTime::Sync())
         return {};
+    const QString made = L("成功自动生成销售出仓单,可以销售出仓模块进行出仓商品核实和收款~!");
+    // an earlier run whose answer never came may have made the sale already:
+    // told as made, not made again by this press
+    switch (convertToken_.Begin(quoteNo)) {
+    case WriteToken::Outcome::Stored: {
+        const QString stored = convertToken_.storedNo();
+        convertToken_.Clear();
+        Messages::ShowInfo(made);
+        return stored;
+    }
+    case WriteToken::Outcome::Unknown:
+        return {};
+    case WriteToken::Outcome::NotStored:
+        break;
+    }
     QString saleNo;
     try {
         Transaction t(DM->CON1());
@@ -342,6 +357,7 @@ QString QuoteRoad::ConvertToSale()
             cost += l.qty * average.value(l.product);
         }
         saleNo = Numbers::NewBillNo(L("XS"), L("销售主表"), No);
+        convertToken_.Record(saleNo, L("组装报价生成销售"));
         const QString serial = Numbers::NewSerialNo(L("销售主表"), L("流水号"));
         Sql::exec(DM->CON1(),
                   L("insert into 销售主表(shopid,单号,流水号,录入日期,销售日期,销售仓库,销售员,操作员,客户编号,联系电话,联系地址,收款期限,备注,"
@@ -361,13 +377,16 @@ QString QuoteRoad::ConvertToSale()
         }
         t.commit();
     } catch (const Refusal &r) {
+        convertToken_.Clear();
         Messages::ShowInfo(r.message);
         return {};
     } catch (const DbError &e) {
-        Messages::ShowSubmitFailed(e);
-        return {};
+        if (convertToken_.AfterFailure(e, L("销售单没有生成")) != WriteToken::Outcome::Stored)
+            return {};
+        saleNo = convertToken_.storedNo();
     }
-    Messages::ShowInfo(L("成功自动生成销售出仓单,可以销售出仓模块进行出仓商品核实和收款~!"));
+    convertToken_.Clear();
+    Messages::ShowInfo(made);
     return saleNo;
 }
 

@@ -9,6 +9,7 @@
 #include "DocumentForm.h"
 #include "DocumentRoad.h"
 #include "ServicesNamespace.h"
+#include "WriteToken.h"
 
 class QLineEdit;
 class QPushButton;
@@ -79,6 +80,7 @@ protected:
 
 private:
     QuoteMember m_;
+    WriteToken convertToken_;   // of the conversion whose answer may still be unknown
 };
 
 // The window both quotations show: header boxes of the kind, the lines with

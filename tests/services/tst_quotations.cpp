@@ -6,6 +6,7 @@
 #include "DocumentRoad.h"
 #include "Globals.h"
 #include "ReportEngine.h"
+#include "ServerControl.h"
 #include "Sql.h"
 #include "TDM.h"
 #include "TGGXZ.h"
@@ -26,6 +27,7 @@
 #include <QtTest>
 
 #include "Libraries.h"
+#include "Messages.h"
 
 namespace {
 QString L(const char *s) { return QString::fromUtf8(s); }
@@ -246,6 +248,24 @@ private slots:
         QCOMPARE(count(L("select count(*) from 销售主表")), 2);
         QCOMPARE(stock(11, 2), Money::fromInt(-4));
         check("converted twice");
+
+        // a run whose answer is lost with the connection is told as made, and made once;
+        // with the server away the next press only asks, and makes nothing more
+        {
+            ServerControl server(env->databaseName());
+            server.loseNextAnswer(true);
+            env->messages().clear();
+            f.a_convert->trigger();
+            QVERIFY2(env->messages().last().contains(L("不能确认")), qPrintable(env->messages().last()));
+            server.startServer();
+            env->messages().clear();
+            env->messages().answer(true);   // the reconnect question, if asked
+            f.a_convert->trigger();
+            QCOMPARE(env->messages().last(), L("成功自动生成销售出仓单,可以销售出仓模块进行出仓商品核实和收款~!"));
+            QCOMPARE(count(L("select count(*) from 销售主表")), 3);
+            QCOMPARE(stock(11, 2), Money::fromInt(-6));
+            check("converted with the answer lost");
+        }
         QCOMPARE(text(L("select 状态 from diy主表 where 单号=?"), {no}), Quotes::Sold);
 
         // sold: not deleted
