@@ -82,7 +82,9 @@ Result Run(const QString &tool, const QStringList &args, const ServerAddress &a,
     } else {
         QString doing;
         bool go = progress->Step(doing);
-        while (go && !p.waitForFinished(100)) {
+        // the progress window lets events run: the program's end may be handled
+        // there, after which waitForFinished answers false for good
+        while (go && p.state() != QProcess::NotRunning && !p.waitForFinished(100)) {
             const QByteArray more = p.readAllStandardError();
             errors += more;
             const QList<QByteArray> lines = more.trimmed().split('\n');

@@ -91,6 +91,24 @@ private slots:
         QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     }
 
+    // A progress window lets events run while the program works; the program's end
+    // handled there still ends the wait (it went on asking for ever).
+    void programEndedWhileTheWindowRanEventsEndsTheWait()
+    {
+        struct Busy : PgTools::Progress {
+            int steps = 0;
+            bool Step(const QString &) override
+            {
+                QTest::qWait(300);   // as a window does: events run, the program's end among them
+                return ++steps < 200;   // a stuck wait is cut here, and counted as cancelled
+            }
+        } busy;
+        const PgTools::Result r = PgTools::Run(QStringLiteral("pg_dump"), {QStringLiteral("--schema-only"), QStringLiteral("--file=") + env->home() + QStringLiteral("s.sql")},
+                                               TestEnv::serverAddress(env->databaseName()), {}, &busy);
+        QVERIFY2(!r.cancelled, "the wait went on after the program had ended");
+        QVERIFY2(r.ok, qPrintable(r.errorText));
+    }
+
     // 取消 in the progress window stops pg_dump; the older backup stays as it was.
     void cancelledBackupKeepsTheOldFile()
     {
