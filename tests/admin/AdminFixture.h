@@ -12,14 +12,7 @@
 
 inline QString fixtureSql()
 {
-    QFile f(QStringLiteral(KORVANE_SQL_FIXTURE));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("fixture missing");
-    QStringList lines;
-    for (const QString &l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
-        if (!l.startsWith(QLatin1Char('\\')))
-            lines << l;
-    return lines.join(QLatin1Char('\n'));
+    return TestEnv::readPsqlScript(QStringLiteral(KORVANE_SQL_FIXTURE));
 }
 
 // Documents of every stock kind, orders, vouchers, POS sales and journal rows.

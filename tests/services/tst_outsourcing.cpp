@@ -28,14 +28,7 @@ const QString FreeSettled = L("本单业务已免费结算,不能修改或删除
 
 QString fixtureSql()
 {
-    QFile f(QStringLiteral(KORVANE_SQL_FIXTURE));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("fixture missing");
-    QStringList lines;
-    for (const QString &l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
-        if (!l.startsWith(QLatin1Char('\\')))
-            lines << l;
-    return lines.join(QLatin1Char('\n'));
+    return TestEnv::readPsqlScript(QStringLiteral(KORVANE_SQL_FIXTURE));
 }
 void type(QWidget *w, const QString &s)
 {

@@ -32,14 +32,7 @@ const QString MoneyGuard = L("本单业务已收取部份或全部金额,如需�
 
 QString fixtureSql()
 {
-    QFile f(QStringLiteral(KORVANE_SQL_FIXTURE));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("fixture missing");
-    QStringList lines;
-    for (const QString &l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
-        if (!l.startsWith(QLatin1Char('\\')))
-            lines << l;
-    return lines.join(QLatin1Char('\n'));
+    return TestEnv::readPsqlScript(QStringLiteral(KORVANE_SQL_FIXTURE));
 }
 
 // Typing as a person does, Chinese included.

@@ -198,3 +198,15 @@ QVariant TestEnv::scalarLocal(const QString &sql, const QVariantList &params)
 {
     return Sql::scalar(dm_->CON2(), sql, params);
 }
+
+QString TestEnv::readPsqlScript(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("SQL script missing: %s", qPrintable(path));
+    QStringList lines;
+    for (const QString &l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+        if (!l.startsWith(QLatin1Char('\\')))
+            lines << l;
+    return lines.join(QLatin1Char('\n'));
+}

@@ -39,6 +39,8 @@ public:
     // Creates/drops a scratch database from the template (for tests that need two).
     static QString createDatabase(const QString &templateName = QString());
     static void dropDatabase(const QString &name);
+    // A psql script's SQL as one text, its backslash commands left out.
+    static QString readPsqlScript(const QString &path);
     // A database of a given name (one a program finds by its own name), made anew.
     static void createDatabaseNamed(const QString &name, const QString &templateName = QString());
 
